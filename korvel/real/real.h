@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace korvel {
+
+// The 32-bit software floating-point number of every model and run:
+// IEEE single layout with exponent bias 128, zero only as all bits clear,
+// no infinities, no gradual underflow. 1.0 is 0x40000000.
+class Real {
+ public:
+  constexpr Real() = default;
+  static constexpr Real from_bits(std::uint32_t bits) { return Real(bits); }
+  constexpr std::uint32_t bits() const { return bits_; }
+  constexpr bool is_zero() const { return bits_ == 0; }
+  constexpr bool is_negative() const { return (bits_ & 0x80000000u) != 0; }
+  constexpr Real negated() const { return Real(bits_ ^ 0x80000000u); }
+  friend constexpr bool operator==(Real a, Real b) { return a.bits_ == b.bits_; }
+
+ private:
+  constexpr explicit Real(std::uint32_t bits) : bits_(bits) {}
+  std::uint32_t bits_ = 0;
+};
+
+// Result of an operation: the value (0 on failure) and whether it succeeded.
+struct RealResult {
+  Real value;
+  bool ok = true;
+};
+
+// The division reports which of its own console messages is due.
+enum class DivisionNote : std::uint8_t { kNone, kZeroDivide, kOverflow };
+struct DivisionResult {
+  Real value;
+  bool ok = true;
+  DivisionNote note = DivisionNote::kNone;
+};
+inline constexpr const char* kZeroDivideMessage = "\r\nZERO DIVIDE";
+inline constexpr const char* kOverflowMessage = "\r\nOVERFLOW";
+
+enum class Order : std::int8_t { kLess = -1, kEqual = 0, kGreater = 1 };
+
+struct IntResult {
+  std::int16_t value = 0;
+  bool ok = true;
+};
+
+RealResult add(Real a, Real b);
+RealResult subtract(Real a, Real b);
+RealResult multiply(Real a, Real b);
+DivisionResult divide(Real a, Real b);
+Order compare(Real a, Real b);
+IntResult to_integer(Real a);
+Real from_integer(std::int16_t n);
+
+// Stored layout: high word first, each word low byte first.
+std::array<std::uint8_t, 4> to_bytes(Real r);
+Real from_bytes(const std::uint8_t* bytes);
+
+namespace real_constants {
+inline constexpr Real kZero = Real::from_bits(0);
+inline constexpr Real kOne = Real::from_bits(0x40000000);
+inline constexpr Real kTen = Real::from_bits(0x41A00000);
+inline constexpr Real kTenth = Real::from_bits(0x3E4CCCCD);
+}  // namespace real_constants
+
+}  // namespace korvel

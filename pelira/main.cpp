@@ -1,0 +1,2 @@
+// Placeholder entry point until the demonstrator lands.
+int main() { return 0; }
