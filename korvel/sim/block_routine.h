@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "korvel/model/record.h"
+#include "korvel/real/real.h"
+
+namespace korvel::sim {
+
+struct RunState;
+
+// Everything a block routine sees for one evaluation: its record (output,
+// work area, parameters), its input values (inverted references already
+// applied, a zero output delivered as zero) and their input sum (0 plus each
+// value in typed order; history blocks get no sum here, they read their
+// latched input, the first real of the work area), and the run state
+// (simulation time, DELTA, half step, halt request, noise mode, free-area
+// mark, data-file reader, text output for messages).
+struct BlockCall {
+  RecordView block;
+  std::span<const Real> inputs;
+  Real input_sum;
+  RunState& run;
+};
+
+// A block routine writes the block's output and work area and returns false
+// on a calculation error (after any arithmetic message it printed).
+using BlockRoutine = bool (*)(BlockCall& call);
+
+}  // namespace korvel::sim
