@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "korvel/real/real.h"
+#include "korvel/sim/data_record_source.h"
 
 namespace korvel {
 class TextIo;
@@ -13,10 +16,23 @@ namespace korvel::sim {
 
 enum class NoiseMode : std::uint8_t { kRestart, kProceed };
 
+// The one reader shared by all DAT blocks. Both flags are cleared at the
+// beginning of every run; the rows keep their values between runs.
+struct DataReader {
+  bool initialised = false;
+  bool end_of_file = false;
+  std::array<Real, 5> previous{};  // column 0 is the time
+  std::array<Real, 5> current{};
+  DataRecordSource* source = nullptr;  // none while no data file is open
+};
+
+inline constexpr int kMaxBlockNumber = 9999;
+
 // The run state shared by the run driver, the block routines and the output
 // stage. It lives as long as the program; a run reads and writes it.
 struct RunState {
-  explicit RunState(TextIo& text_io) : text(text_io) {}
+  explicit RunState(TextIo& text_io)
+      : text(text_io), records_by_number_(kMaxBlockNumber + 1, nullptr) {}
 
   TextIo& text;  // console messages of routines ("NOT PRESENT", arithmetic)
 
@@ -43,6 +59,20 @@ struct RunState {
   bool echo_output = false;
   bool first_point = false;
   std::array<std::int16_t, 8> last_plotted{};
+
+  DataReader data_reader;
+
+  // Records of the model by block number, filled by the run driver at set-up
+  // for the duration of a run (FND finds its FNC block here without a
+  // search). nullptr for numbers outside 1..9999 or without a block.
+  std::uint8_t* record_of(int number) const {
+    return number >= 1 && number <= kMaxBlockNumber ? records_by_number_[number] : nullptr;
+  }
+  void set_record_of(int number, std::uint8_t* record) { records_by_number_[number] = record; }
+  void clear_records() { std::fill(records_by_number_.begin(), records_by_number_.end(), nullptr); }
+
+ private:
+  std::vector<std::uint8_t*> records_by_number_;
 };
 
 }  // namespace korvel::sim
