@@ -1,0 +1,52 @@
+#include "korvel/shell/command_loop.h"
+
+#include "korvel/shell/command_table.h"
+#include "korvel/shell/pending_commands.h"
+#include "korvel/shell/program.h"
+#include "korvel/shell/start_menu.h"
+#include "korvel/shell/text/text_io.h"
+
+namespace korvel {
+namespace {
+
+void command_loop(Program& program) {
+  while (program.shell.mode == ShellMode::kCommandLoop) {
+    // A handler that failed half-way must not leave later output on the printer.
+    program.text.printer_off();
+    program.text.message("\r\n\n\nGIVE COMMAND(H=HELP): ");
+    close_dat_file(program);
+    program.shell.command_line = program.text.read_line(kCommandLineMax);
+    execute_command(program);
+  }
+}
+
+}  // namespace
+
+void execute_command(Program& program) {
+  const Command* command = find_command(program.shell.command_line);
+  if (command == nullptr) {
+    program.text.printer_off();
+    program.text.message("\r\nILLEGAL COMMAND, TRY AGAIN\r\n");
+    return;
+  }
+  command->handler(program);
+}
+
+int run_program(Program& program) {
+  start_up(program);
+  for (;;) {
+    switch (program.shell.mode) {
+      case ShellMode::kStartMenu:
+        start_menu(program);
+        break;
+      case ShellMode::kCommandLoop:
+        command_loop(program);
+        break;
+      case ShellMode::kEnd:
+        program.machine.console.flush();
+        return 0;
+    }
+  }
+}
+
+}  // namespace korvel
