@@ -62,6 +62,10 @@ struct RunState {
 
   DataReader data_reader;
 
+  // Structure of the model at the last start run (0: none yet); a proceed
+  // run continues only on that structure.
+  std::uint64_t started_structure = 0;
+
   // Records of the model by block number, filled by the run driver at set-up
   // for the duration of a run (FND finds its FNC block here without a
   // search). nullptr for numbers outside 1..9999 or without a block.

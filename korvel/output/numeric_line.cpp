@@ -1,0 +1,25 @@
+#include "korvel/output/numeric_line.h"
+
+#include <cstring>
+
+#include "korvel/shell/text/number_text.h"
+#include "korvel/shell/text/text_io.h"
+
+namespace korvel::output {
+
+void numeric_line(const PlotFrame& frame, TextIo& text) {
+  constexpr std::size_t kWidth = std::tuple_size_v<RealText>;
+  char line[kPlotEntries * kWidth + 2];
+  std::size_t length = 0;
+  for (int i = 0; i < kPlotEntries; ++i) {
+    if (frame.entries[i].empty()) continue;
+    const RealText field = real_text(frame.value(i));
+    std::memcpy(line + length, field.data(), kWidth);
+    length += kWidth;
+  }
+  line[length++] = '\r';
+  line[length++] = '\n';
+  text.out({line, length});
+}
+
+}  // namespace korvel::output

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "korvel/output/plot_entry.h"
+
+namespace korvel::output {
+
+// A device that takes whole output points: the graphics display, the plotter
+// and the results file. Each one reads the entries it needs from the frame.
+class PointDevice {
+ public:
+  virtual ~PointDevice() = default;
+  // Returns false when the device could not take the point (a full disk).
+  virtual bool point(const PlotFrame& frame, std::uint8_t output_mode) = 0;
+};
+
+// The point devices of the program. Devices that are not built into this
+// version yet stay null and their output modes produce nothing.
+struct PointDevices {
+  PointDevice* display = nullptr;
+  PointDevice* plotter = nullptr;
+  PointDevice* results_file = nullptr;
+};
+
+}  // namespace korvel::output

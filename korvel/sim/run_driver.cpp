@@ -1,0 +1,179 @@
+#include "korvel/sim/run_driver.h"
+
+#include "korvel/model/model_store.h"
+#include "korvel/shell/text/number_text.h"
+#include "korvel/shell/text/text_io.h"
+#include "korvel/sim/run_state.h"
+#include "korvel/sim/structure_fingerprint.h"
+
+namespace korvel::sim {
+namespace {
+
+constexpr Real kTwo = Real::from_bits(0x40800000);
+
+}  // namespace
+
+RunDriver::RunDriver(ModelStore& store, RunState& run, const output::PointDevices& devices,
+                     RoutineLookup routines)
+    : store_(store), run_(run), output_(run.text, devices), routines_(routines) {
+  input_values_.reserve(kRecordCapacity / 2);
+}
+
+RunOutcome RunDriver::run(RunMode mode, std::uint8_t output_mode) {
+  if (!set_up(mode, output_mode)) return RunOutcome::kStopped;
+  for (;;) {
+    const StepEnd end = step();
+    if (end == StepEnd::kCompleted) return RunOutcome::kCompleted;
+    if (end == StepEnd::kStopped) return RunOutcome::kStopped;
+  }
+}
+
+bool RunDriver::set_up(RunMode mode, std::uint8_t output_mode) {
+  run_.halt_request = 0;
+  run_.first_point = false;
+  run_.data_reader.initialised = false;
+  run_.data_reader.end_of_file = false;
+
+  // A proceed run continues the state of the last start run only while the
+  // model's structure is the one that run laid out (its delay buffers lie
+  // above that structure's execution order list); otherwise it starts anew.
+  const std::uint64_t structure = structure_fingerprint(store_);
+  if (mode == RunMode::kProceed && structure != run_.started_structure) mode = RunMode::kStart;
+  if (mode == RunMode::kStart) {
+    run_.time = Real();
+    run_.last_plotted.fill(0);
+  }
+
+  run_.store = store_.image();
+  run_.store_top = store_.store_top();
+  run_.free_area_mark = store_.order_list_end();
+  run_.delta = store_.delta();
+  run_.final_time = store_.final_time();
+  run_.output_mode = output_mode;
+
+  if (!plan_.build(store_, run_, routines_)) {
+    run_.text.message(kIllegalStructureMessage);
+    return false;
+  }
+  if (mode == RunMode::kStart) run_.started_structure = structure;
+  input_values_.resize(plan_.max_input_count());
+  run_.echo_output = false;
+  return true;
+}
+
+RunDriver::StepEnd RunDriver::step() {
+  const DivisionResult half = divide(run_.delta, kTwo);
+  run_.half_step = half.value;
+  if (!evaluate()) return StepEnd::kStopped;
+  if (!latch()) return StepEnd::kStopped;
+  if (!output()) return StepEnd::kCompleted;
+  if (run_.halt_request != 0) {
+    print_block_message(kHaltMessage, run_.halt_request);
+    return StepEnd::kStopped;
+  }
+  if (poll_keyboard() == StepEnd::kStopped) return StepEnd::kStopped;
+  return advance_time();
+}
+
+bool RunDriver::evaluate() {
+  for (const PlannedBlock& b : plan_.blocks()) {
+    const std::span<const PlannedInput> inputs = plan_.inputs_of(b);
+    Real* values = input_values_.data();
+    for (std::size_t i = 0; i < inputs.size(); ++i) values[i] = inputs[i].value();
+    Real sum;
+    if (!b.history) {
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const RealResult r = add(sum, values[i]);
+        if (!r.ok) {
+          calculation_error(b.number);
+          return false;
+        }
+        sum = r.value;
+      }
+    }
+    BlockCall call{b.view(), {values, inputs.size()}, sum, run_};
+    if (!b.routine(call)) {
+      calculation_error(b.number);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool RunDriver::latch() {
+  const std::span<const PlannedBlock> blocks = plan_.blocks();
+  for (const std::uint32_t index : plan_.history_blocks()) {
+    const PlannedBlock& b = blocks[index];
+    Real sum;
+    for (const PlannedInput& input : plan_.inputs_of(b)) {
+      const RealResult r = add(sum, input.value());
+      if (!r.ok) {
+        run_.text.message(kCalculationErrorMessage);
+        calculation_error(b.number);
+        return false;
+      }
+      sum = r.value;
+    }
+    b.view().set_work(0, sum);
+  }
+  return true;
+}
+
+bool RunDriver::output() {
+  const std::int16_t counter_before = run_.interval_counter;
+  if (!output_.step(plan_.frame(), run_.output_mode, run_.output_interval, run_.interval_counter)) {
+    return false;
+  }
+  if (run_.echo_output) {
+    // The echo sees the same counter, so both agree on the output point.
+    std::int16_t echo_counter = counter_before;
+    const bool printer = run_.text.printer_switch();
+    run_.text.printer_off();
+    output_.step(plan_.frame(), output::mode::kNumeric, run_.output_interval, echo_counter);
+    if (printer) run_.text.printer_on();
+  }
+  return true;
+}
+
+RunDriver::StepEnd RunDriver::poll_keyboard() {
+  const std::optional<char> key = run_.text.console().poll_key();
+  if (!key) return StepEnd::kNext;
+  switch (*key) {
+    case 'E':
+      run_.echo_output = true;
+      break;
+    case 'N':
+      run_.echo_output = false;
+      break;
+    case ' ':
+      if (run_.output_mode != output::mode::kDisplay) run_.text.message(kInterruptedMessage);
+      return StepEnd::kStopped;
+    default:
+      break;
+  }
+  return StepEnd::kNext;
+}
+
+RunDriver::StepEnd RunDriver::advance_time() {
+  const RealResult next = add(run_.time, run_.delta);
+  if (!next.ok) {
+    run_.text.message(kCalculationErrorMessage);
+    return StepEnd::kStopped;
+  }
+  run_.time = next.value;
+  return compare(run_.final_time, run_.time) == Order::kLess ? StepEnd::kCompleted : StepEnd::kNext;
+}
+
+RunDriver::StepEnd RunDriver::calculation_error(std::int16_t block_number) {
+  print_block_message(kCalculationErrorInBlockMessage, block_number);
+  return StepEnd::kStopped;
+}
+
+void RunDriver::print_block_message(const char* message, std::int16_t block_number) {
+  run_.text.printer_off();
+  run_.text.message(message);
+  run_.text.message(view(integer_text(block_number)));
+  run_.text.message("\r\n");
+}
+
+}  // namespace korvel::sim

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "korvel/output/output_stage.h"
+#include "korvel/sim/run_plan.h"
+
+namespace korvel {
+class ModelStore;
+}
+
+namespace korvel::sim {
+
+struct RunState;
+
+enum class RunMode : std::uint8_t { kStart, kProceed };
+enum class RunOutcome : std::uint8_t { kCompleted, kStopped };
+
+inline constexpr const char* kIllegalStructureMessage = "\r\nILLEGAL STRUCTURE\r\n";
+inline constexpr const char* kCalculationErrorMessage = "\r\nCALCULATION ERROR\r\n";
+inline constexpr const char* kCalculationErrorInBlockMessage = "\r\nCALCULATION ERROR IN BLOCK: ";
+inline constexpr const char* kHaltMessage = "\r\nHALT CONDITION IN BLOCK: ";
+inline constexpr const char* kInterruptedMessage = "\r\nCALCULATIONS INTERRUPTED\r\n\n";
+
+// Performs runs of the sorted model: set-up, then one step at a time until
+// the final time is passed, a block fails, a halt is requested or the blank
+// key interrupts. The caller has prepared the output interval, the device and
+// the data file. The driver keeps its plan storage between runs, so that
+// repeated runs (the multi-run) never allocate.
+class RunDriver {
+ public:
+  RunDriver(ModelStore& store, RunState& run, const output::PointDevices& devices,
+            RoutineLookup routines);
+
+  RunOutcome run(RunMode mode, std::uint8_t output_mode);
+
+ private:
+  enum class StepEnd : std::uint8_t { kNext, kCompleted, kStopped };
+
+  bool set_up(RunMode mode, std::uint8_t output_mode);
+  StepEnd step();
+  bool evaluate();
+  bool latch();
+  bool output();
+  StepEnd poll_keyboard();
+  StepEnd advance_time();
+  StepEnd calculation_error(std::int16_t block_number);
+  void print_block_message(const char* message, std::int16_t block_number);
+
+  ModelStore& store_;
+  RunState& run_;
+  output::OutputStage output_;
+  RoutineLookup routines_;
+  RunPlan plan_;
+  std::vector<Real> input_values_;
+};
+
+}  // namespace korvel::sim

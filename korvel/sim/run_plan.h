@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "korvel/model/record.h"
+#include "korvel/output/plot_entry.h"
+#include "korvel/real/real.h"
+#include "korvel/sim/block_routine.h"
+
+namespace korvel {
+class ModelStore;
+}
+
+namespace korvel::sim {
+
+struct RunState;
+
+// Maps a type code to its block routine (the routine table).
+using RoutineLookup = BlockRoutine (*)(std::uint8_t type_code);
+
+// One input reference, resolved: the output field of the block it names.
+struct PlannedInput {
+  const std::uint8_t* output;
+  bool inverted;
+
+  Real value() const {
+    const Real r = load_real(output);
+    // An inverted zero stays the zero pattern.
+    return inverted && !r.is_zero() ? r.negated() : r;
+  }
+};
+
+// One block of the execution order with everything the step loop needs.
+struct PlannedBlock {
+  std::uint8_t* record;
+  BlockRoutine routine;
+  std::int16_t number;
+  std::uint8_t header_words;
+  bool history;
+  std::uint32_t first_input;
+  std::uint32_t input_count;
+
+  RecordView view() const { return RecordView(record, header_words); }
+};
+
+// The model's references resolved once per run: blocks in execution order,
+// their inputs as direct references, the plot entries. The records themselves
+// are never rewritten, so every block number stays in the store.
+class RunPlan {
+ public:
+  RunPlan();
+
+  // Resolves the sorted model in `store`. False when the model has no
+  // blocks, an input names a missing block or the execution order list does
+  // not name the model's records; the store is then unchanged. On success
+  // plot entries naming missing blocks have been set to empty (30000).
+  bool build(ModelStore& store, RunState& run, RoutineLookup routines);
+
+  std::span<const PlannedBlock> blocks() const { return blocks_; }
+  // Positions in blocks() of the history blocks, in execution order.
+  std::span<const std::uint32_t> history_blocks() const { return history_; }
+  std::span<const PlannedInput> inputs_of(const PlannedBlock& b) const {
+    return {inputs_.data() + b.first_input, b.input_count};
+  }
+  const output::PlotFrame& frame() const { return frame_; }
+  std::uint32_t max_input_count() const { return max_inputs_; }
+
+ private:
+  bool resolve_records(ModelStore& store, RunState& run, RoutineLookup routines);
+  void resolve_plot_entries(ModelStore& store, RunState& run);
+
+  std::vector<PlannedBlock> blocks_;
+  std::vector<PlannedInput> inputs_;
+  std::vector<std::uint32_t> history_;
+  std::uint32_t max_inputs_ = 0;
+  output::PlotFrame frame_;
+};
+
+}  // namespace korvel::sim
