@@ -46,17 +46,19 @@ struct IntResult {
   bool ok = true;
 };
 
-RealResult add(Real a, Real b);
-RealResult subtract(Real a, Real b);
-RealResult multiply(Real a, Real b);
-DivisionResult divide(Real a, Real b);
-Order compare(Real a, Real b);
-IntResult to_integer(Real a);
-Real from_integer(std::int16_t n);
+// The basic operations are defined inline (in the headers included at the
+// end of this file) because the run loop is made of them.
+inline RealResult add(Real a, Real b);
+inline RealResult subtract(Real a, Real b);
+inline RealResult multiply(Real a, Real b);
+inline DivisionResult divide(Real a, Real b);
+inline Order compare(Real a, Real b);
+inline IntResult to_integer(Real a);
+inline Real from_integer(std::int16_t n);
 
 // Stored layout: high word first, each word low byte first.
-std::array<std::uint8_t, 4> to_bytes(Real r);
-Real from_bytes(const std::uint8_t* bytes);
+inline std::array<std::uint8_t, 4> to_bytes(Real r);
+inline Real from_bytes(const std::uint8_t* bytes);
 
 namespace real_constants {
 inline constexpr Real kZero = Real::from_bits(0);
@@ -66,3 +68,10 @@ inline constexpr Real kTenth = Real::from_bits(0x3E4CCCCD);
 }  // namespace real_constants
 
 }  // namespace korvel
+
+#include "korvel/real/real_add.h"       // IWYU pragma: export
+#include "korvel/real/real_bytes.h"     // IWYU pragma: export
+#include "korvel/real/real_compare.h"   // IWYU pragma: export
+#include "korvel/real/real_divide.h"    // IWYU pragma: export
+#include "korvel/real/real_integer.h"   // IWYU pragma: export
+#include "korvel/real/real_multiply.h"  // IWYU pragma: export

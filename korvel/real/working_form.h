@@ -1,0 +1,62 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "korvel/real/real.h"
+
+// The working form of a nonzero real: sign, 8-bit signed exponent e and a
+// 24-bit significand m with its top bit set; the value is m * 2^(e - 24).
+// Exponent field 255 stands for e = -128, so e = (E - 127) modulo 256.
+namespace korvel::real_detail {
+
+inline constexpr std::uint32_t kSignBit = 0x80000000u;
+inline constexpr std::uint32_t kHiddenBit = 0x00800000u;
+inline constexpr std::uint32_t kCarryBit = 0x01000000u;
+inline constexpr std::uint32_t kFractionMask = 0x007FFFFFu;
+inline constexpr int kMinExponent = -128;
+inline constexpr int kMaxExponent = 127;
+
+struct Parts {
+  bool negative = false;
+  int exponent = 0;
+  std::uint32_t significand = kHiddenBit;
+};
+
+constexpr int exponent_field(Real r) {
+  return static_cast<int>((r.bits() >> 23) & 0xFFu);
+}
+
+constexpr int exponent_of(Real r) {
+  return static_cast<std::int8_t>(static_cast<std::uint8_t>(exponent_field(r) + 129));
+}
+
+constexpr Parts unpack(Real r) {
+  return {r.is_negative(), exponent_of(r), (r.bits() & kFractionMask) | kHiddenBit};
+}
+
+// `exponent` must lie in -128..127 and `significand` in 2^23..2^24-1.
+constexpr Real pack(bool negative, int exponent, std::uint32_t significand) {
+  const auto field = static_cast<std::uint32_t>(exponent + 127) & 0xFFu;
+  return Real::from_bits((negative ? kSignBit : 0u) | (field << 23) |
+                         (significand & kFractionMask));
+}
+
+constexpr Real pack(const Parts& p) {
+  return pack(p.negative, p.exponent, p.significand);
+}
+
+inline constexpr RealResult kFailure{Real{}, false};
+
+// Shift right by `places` (1..255) and add back the last bit shifted out.
+constexpr std::uint32_t shift_right_rounded(std::uint32_t m, int places) {
+  if (places > 24) return 0;
+  return (m >> places) + ((m >> (places - 1)) & 1u);
+}
+
+// Places to shift a nonzero value left until bit 23 is its top bit.
+constexpr int normalising_shift(std::uint32_t m) {
+  return std::countl_zero(m) - 8;
+}
+
+}  // namespace korvel::real_detail
