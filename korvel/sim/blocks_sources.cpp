@@ -1,0 +1,96 @@
+#include "korvel/sim/blocks_sources.h"
+
+#include "korvel/sim/blocks_arith.h"
+
+namespace korvel::sim::blocks {
+namespace {
+
+// The one real of the work area of CLK, NOI and SPL.
+constexpr int kState = 0;
+
+// The noise generator: state = (245 * state + 6563) mod 32768.
+constexpr std::int16_t kMultiplier = 245;
+constexpr std::int16_t kIncrement = 6563;
+constexpr std::int16_t kLargestState = 32767;
+constexpr Real kModulus = Real::from_bits(0x47800000);  // 32768
+
+}  // namespace
+
+bool constant(BlockCall& call) {
+  call.block.set_output(call.block.parameter(0));
+  return true;
+}
+
+bool time(BlockCall& call) {
+  call.block.set_output(call.run.time);
+  return true;
+}
+
+bool pulse(BlockCall& call) {
+  const RecordView& block = call.block;
+  Real t = call.run.time;
+  bool on = !less(t, block.parameter(0)) && !greater(t, block.parameter(1));
+  block.set_output(on ? block.parameter(2) : block_constants::kZero);
+  return true;
+}
+
+bool clock(BlockCall& call) {
+  const RecordView& block = call.block;
+  Arith a(call.run.text);
+  if (first_word(call.run.time) == 0) {
+    Real half_period = a.multiply(block_constants::kHalf, block.parameter(0));
+    if (!a.ok()) return false;
+    block.set_output(block_constants::kOne);
+    block.set_work(kState, half_period);
+    return true;
+  }
+  Real next_switch = block.work(kState);
+  if (!greater(call.run.time, next_switch)) return true;
+  Real half_period = a.multiply(block_constants::kHalf, block.parameter(0));
+  Real later = a.add(next_switch, half_period);
+  if (!a.ok()) return false;
+  bool high = first_word(block.output()) != 0;
+  block.set_output(high ? block_constants::kZero : block_constants::kOne);
+  block.set_work(kState, later);
+  return true;
+}
+
+bool noise(BlockCall& call) {
+  const RecordView& block = call.block;
+  const RunState& run = call.run;
+  Real state = block.work(kState);
+  if (run.noise_mode == NoiseMode::kRestart && run.time.is_zero()) state = block_constants::kOne;
+  Arith a(run.text);
+  Real scaled = a.multiply(from_integer(kMultiplier), state);
+  Real z = a.add(scaled, from_integer(kIncrement));
+  Real quotient = a.divide(z, kModulus);
+  std::int16_t q = a.to_int(quotient);
+  Real wraps = a.multiply(from_integer(q), kModulus);
+  state = a.subtract(z, wraps);
+  Real doubled = a.multiply(block_constants::kTwo, state);
+  Real unit = a.divide(doubled, from_integer(kLargestState));
+  Real y = a.subtract(unit, block_constants::kOne);
+  if (!a.ok()) return false;
+  block.set_work(kState, state);
+  block.set_output(y);
+  return true;
+}
+
+bool sample_and_hold(BlockCall& call) {
+  const RecordView& block = call.block;
+  const RunState& run = call.run;
+  Real next_sample = run.time.is_zero() ? block_constants::kZero : block.work(kState);
+  Arith a(run.text);
+  Real due = a.subtract(next_sample, run.half_step);
+  if (!a.ok()) return false;
+  if (!less(run.time, due)) {
+    Real later = a.add(next_sample, block.parameter(0));
+    if (!a.ok()) return false;
+    next_sample = later;
+    block.set_output(call.input_sum);
+  }
+  block.set_work(kState, next_sample);
+  return true;
+}
+
+}  // namespace korvel::sim::blocks
