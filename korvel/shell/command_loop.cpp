@@ -34,6 +34,10 @@ void execute_command(Program& program) {
 
 int run_program(Program& program) {
   start_up(program);
+  return run_shell(program);
+}
+
+int run_shell(Program& program) {
   for (;;) {
     switch (program.shell.mode) {
       case ShellMode::kStartMenu:

@@ -1,0 +1,150 @@
+#include "korvel/platform/directory_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <utility>
+
+namespace korvel::platform {
+namespace {
+
+// Prefix of the temporary files of writers in progress; list() skips them.
+constexpr std::string_view kTemporaryPrefix = ".korvel-tmp-";
+
+class FdReader : public FileReader {
+ public:
+  explicit FdReader(int fd) : fd_(fd) {}
+  ~FdReader() override { ::close(fd_); }
+  FdReader(const FdReader&) = delete;
+  FdReader& operator=(const FdReader&) = delete;
+
+  std::size_t read(std::span<std::uint8_t> buffer) override {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+      const ssize_t n = ::read(fd_, buffer.data() + done, buffer.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    return done;
+  }
+
+ private:
+  int fd_;
+};
+
+class FdWriter : public FileWriter {
+ public:
+  FdWriter(int fd, std::string temporary, std::string target)
+      : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
+  ~FdWriter() override {
+    if (fd_ >= 0) {
+      ::close(fd_);
+      ::unlink(temporary_.c_str());
+    }
+  }
+  FdWriter(const FdWriter&) = delete;
+  FdWriter& operator=(const FdWriter&) = delete;
+
+  bool write(std::span<const std::uint8_t> bytes) override {
+    if (fd_ < 0 || failed_) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        failed_ = true;
+        return false;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  bool close() override {
+    if (fd_ < 0) return false;
+    const bool flushed = ::fsync(fd_) == 0 || errno == EINVAL;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (failed_ || !flushed || !closed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      ::unlink(temporary_.c_str());
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+  std::string temporary_;
+  std::string target_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+bool is_plain_file_name(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+DirectoryFileStore::DirectoryFileStore(std::filesystem::path directory)
+    : directory_(std::move(directory)) {}
+
+std::unique_ptr<FileReader> DirectoryFileStore::open(std::string_view name) {
+  if (!is_plain_file_name(name)) return nullptr;
+  const std::string path = (directory_ / std::string(name)).string();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<FdReader>(fd);
+}
+
+std::unique_ptr<FileWriter> DirectoryFileStore::create(std::string_view name) {
+  if (!is_plain_file_name(name)) return nullptr;
+  std::string temporary = (directory_ / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return nullptr;
+  // mkstemp creates the file for the owner only; give it the usual mode.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, static_cast<mode_t>(0666 & ~mask));
+  return std::make_unique<FdWriter>(fd, std::move(temporary),
+                                    (directory_ / std::string(name)).string());
+}
+
+bool DirectoryFileStore::exists(std::string_view name) {
+  if (!is_plain_file_name(name)) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(directory_ / std::string(name), error);
+}
+
+bool DirectoryFileStore::remove(std::string_view name) {
+  if (!is_plain_file_name(name)) return false;
+  std::error_code error;
+  return std::filesystem::remove(directory_ / std::string(name), error);
+}
+
+std::vector<std::string> DirectoryFileStore::list() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory_, error)) {
+    std::error_code type_error;
+    if (!entry.is_regular_file(type_error)) continue;
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(kTemporaryPrefix)) continue;
+    names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace korvel::platform

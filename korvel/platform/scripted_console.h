@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "korvel/platform/console.h"
+
+namespace korvel::platform {
+
+// A console driven by a script, for tests. It behaves like the piped console:
+// screen bytes are kept exactly as written, a line is echoed as its typed
+// characters (those past the maximum dropped) and a carriage return, and
+// screen clears, cursor moves and mode switches leave no bytes (they are
+// counted instead). Input ends with EndOfInput once the script is used up.
+//
+// Keys for the keyboard poll are scheduled by step: a key scheduled for step
+// n is delivered by the n-th poll after the line input before it (the run
+// driver polls once per step). Keys still pending when a line is read are
+// dropped.
+class ScriptedConsole : public Console {
+ public:
+  void add_line(std::string line);
+  void add_key(char key, int step);
+
+  void write(std::string_view bytes) override { screen_.append(bytes); }
+  std::string read_line(std::size_t max) override;
+  void wait_return() override;
+  std::optional<char> poll_key() override;
+  void set_text_mode() override { ++text_mode_sets_; }
+  void clear_screen() override { ++screen_clears_; }
+  void set_cursor(int, int) override {}
+  void flush() override {}
+
+  const std::string& screen() const { return screen_; }
+  // Screen offset just after the echo of each line read so far.
+  const std::vector<std::size_t>& line_ends() const { return line_ends_; }
+  // Screen offset where each line input began.
+  const std::vector<std::size_t>& line_starts() const { return line_starts_; }
+  int screen_clears() const { return screen_clears_; }
+  int text_mode_sets() const { return text_mode_sets_; }
+  std::size_t lines_left() const;
+
+ private:
+  struct Input {
+    bool is_key;
+    std::string line;
+    char key;
+    int step;
+  };
+  std::string next_line();
+
+  std::deque<Input> inputs_;
+  std::string screen_;
+  std::vector<std::size_t> line_starts_;
+  std::vector<std::size_t> line_ends_;
+  int polls_since_line_ = 0;
+  int screen_clears_ = 0;
+  int text_mode_sets_ = 0;
+};
+
+}  // namespace korvel::platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "korvel/platform/directory_files.h"
+#include "korvel/platform/machine.h"
+#include "korvel/platform/scripted_console.h"
+#include "korvel/platform/scripted_devices.h"
+
+namespace korvel::platform {
+
+// The whole machine for headless runs: scripted keyboard, captured screen,
+// printer and serial bytes, headless video memory, a fixed date
+// (1 December 1984) and the files of a fresh temporary folder that is removed
+// with the machine.
+class ScriptedMachine {
+ public:
+  ScriptedMachine();
+  ~ScriptedMachine();
+  ScriptedMachine(const ScriptedMachine&) = delete;
+  ScriptedMachine& operator=(const ScriptedMachine&) = delete;
+
+  Machine& machine() { return machine_; }
+
+  ScriptedConsole console;
+  CapturedPrinter printer;
+  CapturedSerialPort serial;
+  HeadlessVideo video;
+  FixedCalendar calendar{Date{1984, 12, 1}};
+  DirectoryFileStore& files() { return files_; }
+  const std::filesystem::path& folder() const { return files_.directory(); }
+
+ private:
+  DirectoryFileStore files_;
+  Machine machine_;
+};
+
+}  // namespace korvel::platform
