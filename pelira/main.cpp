@@ -1,2 +1,94 @@
-// Placeholder entry point until the demonstrator lands.
-int main() { return 0; }
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pelira/frame_buffer.h"
+#include "pelira/graph.h"
+#include "pelira/options.h"
+#include "pelira/png_snapshot.h"
+#include "pelira/program.h"
+#include "pelira/script_keyboard.h"
+#include "pelira/sdl_window.h"
+
+namespace {
+
+constexpr int kExitNoGraphics = 1;
+constexpr int kExitUsage = 2;
+
+std::string readAll(std::istream& in) {
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each key wait writes a snapshot when a folder was given; a failed write is reported once.
+std::function<void()> snapshotWriter(const std::string& folder, const pelira::FrameBuffer& screen,
+                                     std::shared_ptr<pelira::SnapshotFolder>& snapshots) {
+  if (folder.empty()) return {};
+  snapshots = std::make_shared<pelira::SnapshotFolder>(folder);
+  return [snapshots, &screen, reported = false]() mutable {
+    if (!snapshots->write(screen) && !reported) {
+      std::cerr << "pelira: cannot write snapshots to the folder\n";
+      reported = true;
+    }
+  };
+}
+
+int runHeadless(const pelira::Options& options) {
+  std::string script;
+  if (options.keysPath.empty()) {
+    script = readAll(std::cin);
+  } else {
+    std::ifstream file(options.keysPath, std::ios::binary);
+    if (!file) {
+      std::cerr << "pelira: cannot read the key script " << options.keysPath << "\n";
+      return kExitUsage;
+    }
+    script = readAll(file);
+  }
+  std::string error;
+  auto keys = pelira::parseKeyScript(script, error);
+  if (!keys) {
+    std::cerr << "pelira: " << error << "\n";
+    return kExitUsage;
+  }
+  pelira::FrameBuffer screen(options.width, options.height);
+  pelira::Graph graph(screen);
+  std::shared_ptr<pelira::SnapshotFolder> snapshots;
+  pelira::ScriptKeyboard keyboard(std::move(*keys),
+                                  snapshotWriter(options.snapshotPath, screen, snapshots));
+  return pelira::runDemo(graph, keyboard);
+}
+
+int runWindow(const pelira::Options& options) {
+  pelira::FrameBuffer screen(options.width, options.height);
+  auto window = pelira::SdlWindow::open(screen);
+  if (!window) {
+    std::cout << "BGI Error: Graphics not initialized (use InitGraph)\n" << std::flush;
+    return kExitNoGraphics;
+  }
+  pelira::Graph graph(screen);
+  std::shared_ptr<pelira::SnapshotFolder> snapshots;
+  window->setOnWait(snapshotWriter(options.snapshotPath, screen, snapshots));
+  return pelira::runDemo(graph, *window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = pelira::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "pelira: " << error << "\n" << pelira::kUsage;
+    return kExitUsage;
+  }
+  if (options->help) {
+    std::cout << pelira::kUsage;
+    return 0;
+  }
+  return options->headless ? runHeadless(*options) : runWindow(*options);
+}

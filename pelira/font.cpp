@@ -1,0 +1,15 @@
+#include "pelira/font.h"
+
+namespace pelira {
+
+namespace {
+constexpr std::array<Glyph, 256> kMikFont{{
+#include "pelira/mik_font_table.inc"
+}};
+}  // namespace
+
+const Glyph& mikGlyph(std::uint8_t byte) {
+  return kMikFont[byte];
+}
+
+}  // namespace pelira

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace pelira {
+
+// Key codes as the program reads them: a character, or 0 followed by a scan code.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEsc = 27;
+inline constexpr int kExtendedKey = 0;
+inline constexpr int kScanUp = 72;
+inline constexpr int kScanDown = 80;
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Waits for a key; a key without a character gives 0, and its scan code at the next call.
+  virtual int readKey() = 0;
+  // Whether a key is waiting, without waiting.
+  virtual bool keyPressed() = 0;
+};
+
+// Thrown where the program ends without returning through its menus: the key script ran
+// out, or the window was closed.
+struct ProgramEnd {
+  int exitCode;
+};
+
+}  // namespace pelira

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+// Texts are written in the sources as UTF-8 and stored as MIK bytes: ASCII as is,
+// А..Я as 80h..9Fh and а..я as A0h..BFh. The conversion happens at compile time.
+namespace pelira {
+
+namespace mik_detail {
+
+template <std::size_t Size>
+struct Utf8Literal {
+  char bytes[Size]{};
+  consteval Utf8Literal(const char (&text)[Size]) {
+    for (std::size_t i = 0; i < Size; ++i) bytes[i] = text[i];
+  }
+};
+
+// Decodes the character at `pos` and returns its MIK byte; `pos` moves past it.
+consteval char nextMikByte(const char* text, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead < 0x80) {
+    ++pos;
+    return static_cast<char>(lead);
+  }
+  const auto trail = static_cast<unsigned char>(text[pos + 1]);
+  const unsigned code = ((lead & 0x1Fu) << 6) | (trail & 0x3Fu);
+  if ((lead & 0xE0u) != 0xC0u || code < 0x410 || code > 0x44F) {
+    throw "only ASCII and the Cyrillic letters А..я have MIK bytes";
+  }
+  pos += 2;
+  return static_cast<char>(0x80 + (code - 0x410));
+}
+
+template <Utf8Literal Text>
+consteval std::size_t mikLength() {
+  std::size_t length = 0;
+  for (std::size_t pos = 0; Text.bytes[pos] != '\0'; ++length) nextMikByte(Text.bytes, pos);
+  return length;
+}
+
+template <Utf8Literal Text>
+consteval auto mikBytes() {
+  std::array<char, mikLength<Text>()> out{};
+  std::size_t pos = 0;
+  for (char& byte : out) byte = nextMikByte(Text.bytes, pos);
+  return out;
+}
+
+template <Utf8Literal Text>
+inline constexpr auto kStored = mikBytes<Text>();
+
+}  // namespace mik_detail
+
+// mik<"Шум">() is the text "Шум" as MIK bytes.
+template <mik_detail::Utf8Literal Text>
+constexpr std::string_view mik() {
+  return {mik_detail::kStored<Text>.data(), mik_detail::kStored<Text>.size()};
+}
+
+}  // namespace pelira

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelira {
+
+// Command-line options; they only choose how the screen and the keyboard are provided.
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::string keysPath;      // headless: key script (standard input when empty)
+  std::string snapshotPath;  // folder of numbered PNG snapshots, one per key wait
+  int width = 640;
+  int height = 480;
+};
+
+inline constexpr int kMinScreenSide = 200;
+inline constexpr int kMaxScreenSide = 4096;
+
+// Nothing when an argument is not understood; `error` then says why.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace pelira

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "pelira/frame_buffer.h"
+
+namespace pelira {
+
+// Writes the picture as a palette PNG with the 16 colours; false when it cannot.
+bool writePng(const FrameBuffer& picture, const std::string& path);
+
+// Numbered snapshots in one folder: 0001.png, 0002.png, ...
+class SnapshotFolder {
+ public:
+  explicit SnapshotFolder(std::string folder) : folder_(std::move(folder)) {}
+  // Writes the next snapshot; false when it could not be written.
+  bool write(const FrameBuffer& picture);
+
+ private:
+  std::string folder_;
+  int count_ = 0;
+};
+
+}  // namespace pelira

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pelira/demo.h"
+
+namespace pelira {
+
+using SpectrumFunction = void (*)(double& re, double& im, double T3, double N1, double OMEGA);
+using OutputPlotFunction = void (*)(Graph& g, int MAXX, int MAXY, int T, int N);
+
+// What sets the radio-pulse sequence apart from the rectangular-pulse one.
+struct PulseKind {
+  bool radio;
+  SpectrumFunction spectrum;
+  double frequencyStep;   // rad/s per column
+  int spectrumLabelRise;  // "w" of screen 1 at MAXY minus this
+  int filterForm;         // FILTER1 form for a single pulse
+  int scaleDivisor;       // screen 3 searches its maximum up to column MAXX / this
+  int outputLabelRise;    // "W" of screen 3 at MAXY minus this
+  OutputPlotFunction outputPlot;
+};
+
+const PulseKind& radioPulses();
+const PulseKind& rectangularPulses();
+
+// The four screens for N pulses with period T3 (0 for a single pulse).
+void showPulseSequence(Demo& d, const PulseKind& kind, int N, int T3, int NOISE);
+
+// The pulses of screen 1 in time, with the noise between them in the noisy variant.
+void drawPulsesInTime(Demo& d, const PulseKind& kind, int N, int T3, int NOISE);
+
+}  // namespace pelira
