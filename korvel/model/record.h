@@ -8,12 +8,12 @@ namespace korvel {
 
 // Offsets of the fixed fields of a block record.
 namespace record_offset {
-inline constexpr int kNumber = 0;       // 16-bit signed
-inline constexpr int kType = 2;         // 8-bit type code
-inline constexpr int kInputCount = 3;   // 8-bit
-inline constexpr int kLength = 4;       // 16-bit, whole record, even
-inline constexpr int kOutput = 6;       // real
-inline constexpr int kWorkArea = 10;    // (H - 5) 16-bit words
+inline constexpr int kNumber = 0;      // 16-bit signed
+inline constexpr int kType = 2;        // 8-bit type code
+inline constexpr int kInputCount = 3;  // 8-bit
+inline constexpr int kLength = 4;      // 16-bit, whole record, even
+inline constexpr int kOutput = 6;      // real
+inline constexpr int kWorkArea = 10;   // (H - 5) 16-bit words
 }  // namespace record_offset
 
 // A view of one block record in the store's byte image. `header_words` is the

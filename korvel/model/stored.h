@@ -8,7 +8,8 @@
 
 namespace korvel {
 
-static_assert(std::endian::native == std::endian::little, "stored fields are read as little-endian words");
+static_assert(std::endian::native == std::endian::little,
+              "stored fields are read as little-endian words");
 
 // Field access in the byte image of the model store and model files:
 // 16-bit integers low byte first; a real as two 16-bit words, high word first.
@@ -23,7 +24,9 @@ inline void store_u16(std::uint8_t* p, std::uint16_t v) {
   p[0] = static_cast<std::uint8_t>(v);
   p[1] = static_cast<std::uint8_t>(v >> 8);
 }
-inline void store_i16(std::uint8_t* p, std::int16_t v) { store_u16(p, static_cast<std::uint16_t>(v)); }
+inline void store_i16(std::uint8_t* p, std::int16_t v) {
+  store_u16(p, static_cast<std::uint16_t>(v));
+}
 
 // The four stored bytes read as a little-endian word are the value's bits
 // rotated by 16.
