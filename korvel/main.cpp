@@ -1,2 +1,41 @@
-// Placeholder entry point until the shell lands.
-int main() { return 0; }
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "korvel/platform/linux_machine.h"
+#include "korvel/platform/options.h"
+#include "korvel/shell/command_loop.h"
+#include "korvel/shell/program.h"
+
+namespace {
+
+constexpr const char* kVersion = "korvel 1.0.0\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace platform = korvel::platform;
+  const auto parsed = platform::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "korvel: %s\nTry 'korvel --help'.\n", parsed.error.c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::fputs(platform::usage_text().c_str(), stdout);
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::fputs(kVersion, stdout);
+    return 0;
+  }
+
+  platform::LinuxMachine linux_machine(parsed.options);
+  // Large: the model store and the run state live here for the program's life.
+  auto program = std::make_unique<korvel::Program>(linux_machine.machine());
+  try {
+    return korvel::run_program(*program);
+  } catch (const platform::EndOfInput&) {
+    return 0;
+  }
+}

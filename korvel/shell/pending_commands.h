@@ -27,6 +27,8 @@ void concatenate_model(Program& program);  // K
 bool load_model_file(Program& program);
 // The results file dialogue of SF: true when the file was created.
 bool name_results_file(Program& program);
+// The data file dialogue of the run preparation; ends with the data file open.
+void open_dat_file(Program& program);
 // Called at every command prompt.
 void close_dat_file(Program& program);
 

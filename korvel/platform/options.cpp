@@ -1,0 +1,59 @@
+#include "korvel/platform/options.h"
+
+#include <string_view>
+
+namespace korvel::platform {
+namespace {
+
+// The value of "--name=VALUE", or nothing when `argument` is another option.
+std::optional<std::string> value_of(std::string_view argument, std::string_view name) {
+  if (!argument.starts_with(name) || argument.size() <= name.size() ||
+      argument[name.size()] != '=') {
+    return std::nullopt;
+  }
+  return std::string(argument.substr(name.size() + 1));
+}
+
+}  // namespace
+
+OptionsResult parse_options(const std::vector<std::string>& arguments) {
+  OptionsResult result;
+  Options& options = result.options;
+  for (const std::string& argument : arguments) {
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (auto printer = value_of(argument, "--printer")) {
+      options.printer_path = *printer;
+    } else if (auto plotter = value_of(argument, "--plotter")) {
+      options.plotter_path = *plotter;
+    } else {
+      result.error = "unknown argument: " + argument;
+      return result;
+    }
+    if (options.printer_path.empty() || options.plotter_path.empty()) {
+      result.error = "empty path in: " + argument;
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string usage_text() {
+  return "Usage: korvel [OPTION]...\n"
+         "Block-diagram simulator for continuous and discrete dynamic systems.\n"
+         "Commands are typed at the program's own prompt; H shows them.\n"
+         "\n"
+         "  --printer=PATH  append printer output to PATH (default KORVEL.PRN)\n"
+         "  --plotter=PATH  send plotter commands to PATH (default KORVEL.PLT);\n"
+         "                  a serial device is set to 9600 baud, 7 data bits,\n"
+         "                  no parity, 1 stop bit\n"
+         "  --help          show this text and exit\n"
+         "  --version       show the version and exit\n"
+         "\n"
+         "With standard input from a file or pipe, lines are read from it and\n"
+         "echoed; the program ends with exit code 0 at the end of the input.\n";
+}
+
+}  // namespace korvel::platform

@@ -1,0 +1,186 @@
+#include "korvel/platform/terminal_console.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <string>
+
+namespace korvel::platform {
+namespace {
+
+constexpr int kScreenColumns = 80;
+constexpr char kBell = '\a';
+constexpr char kBackspace = '\b';
+constexpr char kDelete = 0x7F;
+constexpr char kEscape = 0x1B;
+// During runs the terminal is asked for keys at most this often.
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+
+// The settings to restore, reachable from the signal handler: the one piece of
+// program-wide state, written once before the handler is installed.
+struct SavedTerminal {
+  int fd = -1;
+  termios settings{};
+};
+SavedTerminal saved_terminal;  // NOLINT: needed by the signal handler
+
+void restore_terminal() {
+  if (saved_terminal.fd >= 0) ::tcsetattr(saved_terminal.fd, TCSAFLUSH, &saved_terminal.settings);
+}
+
+extern "C" void restore_and_reraise(int signal_number) {
+  restore_terminal();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+bool read_byte(int fd, char& c) {
+  for (;;) {
+    const ssize_t n = ::read(fd, &c, 1);
+    if (n == 1) return true;
+    if (n < 0 && errno == EINTR) continue;
+    return false;
+  }
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole(int input_fd, int output_fd)
+    : input_fd_(input_fd), output_(output_fd) {
+  termios settings{};
+  if (::tcgetattr(input_fd, &settings) != 0) return;
+  saved_terminal = {input_fd, settings};
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    std::signal(signal_number, restore_and_reraise);
+  }
+  // No line editing, no echo and no output processing: the program does its
+  // own, and a line feed only moves down as on the old screen. Ctrl-C still
+  // raises SIGINT and ends the program.
+  settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  settings.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IXON);
+  settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  settings.c_cc[VMIN] = 1;
+  settings.c_cc[VTIME] = 0;
+  ::tcsetattr(input_fd, TCSAFLUSH, &settings);
+}
+
+TerminalConsole::~TerminalConsole() {
+  output_.flush();
+  restore_terminal();
+}
+
+void TerminalConsole::put(char c) {
+  switch (c) {
+    case '\r':
+      column_ = 0;
+      break;
+    case '\n':
+    case kBell:
+      break;
+    case kBackspace:
+      if (column_ > 0) --column_;
+      break;
+    default:
+      ++column_;
+  }
+  output_.append(c);
+  // The old screen moved to the next row after the 80th column at once.
+  if (column_ == kScreenColumns) {
+    output_.append("\r\n");
+    column_ = 0;
+  }
+}
+
+void TerminalConsole::write(std::string_view bytes) {
+  for (char c : bytes) put(c);
+}
+
+char TerminalConsole::read_key() {
+  output_.flush();
+  char c = 0;
+  for (;;) {
+    if (!read_byte(input_fd_, c)) throw EndOfInput{};
+    if (c != kEscape) return c;
+    // Skip an escape sequence: ESC [ or ESC O, parameters, a final letter.
+    char next = 0;
+    if (!key_waiting() || !read_byte(input_fd_, next)) continue;
+    if (next != '[' && next != 'O') continue;
+    while (read_byte(input_fd_, next) && !(next >= '@' && next <= '~')) {
+    }
+  }
+}
+
+std::string TerminalConsole::read_line(std::size_t max) {
+  std::string line;
+  for (;;) {
+    const char c = read_key();
+    if (c == '\r' || c == '\n') {
+      put('\r');
+      output_.flush();
+      return line;
+    }
+    if (c == kBackspace || c == kDelete) {
+      if (!line.empty()) {
+        line.pop_back();
+        write("\b \b");
+      }
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20) continue;  // other control keys are not taken
+    if (line.size() >= max) {
+      put(kBell);
+      continue;
+    }
+    line.push_back(c);
+    put(c);
+  }
+}
+
+void TerminalConsole::wait_return() {
+  for (;;) {
+    const char c = read_key();
+    if (c == '\r' || c == '\n') {
+      put('\r');
+      output_.flush();
+      return;
+    }
+    put(kBell);
+  }
+}
+
+bool TerminalConsole::key_waiting() {
+  pollfd request{input_fd_, POLLIN, 0};
+  return ::poll(&request, 1, 0) > 0 && (request.revents & POLLIN) != 0;
+}
+
+std::optional<char> TerminalConsole::poll_key() {
+  // A clock read is cheap (no system call); the terminal is asked only when
+  // the interval has passed, and the screen is brought up to date then too.
+  const auto now = std::chrono::steady_clock::now();
+  if (now < next_poll_) return std::nullopt;
+  next_poll_ = now + kPollInterval;
+  output_.flush();
+  if (!key_waiting()) return std::nullopt;
+  char c = 0;
+  if (!read_byte(input_fd_, c)) return std::nullopt;
+  return c;
+}
+
+void TerminalConsole::set_text_mode() {
+  output_.append("\x1b[2J\x1b[H");
+  column_ = 0;
+}
+
+void TerminalConsole::clear_screen() {
+  output_.append("\x1b[2J");
+}
+
+void TerminalConsole::set_cursor(int row, int column) {
+  output_.append("\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H");
+  column_ = column;
+}
+
+}  // namespace korvel::platform

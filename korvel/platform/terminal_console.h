@@ -1,0 +1,47 @@
+#pragma once
+
+#include <termios.h>
+
+#include <chrono>
+#include <cstdint>
+
+#include "korvel/platform/buffered_output.h"
+#include "korvel/platform/console.h"
+
+namespace korvel::platform {
+
+// The console on a terminal: raw mode with the old line editor (echo,
+// backspace, characters beyond the maximum refused with a bell, RETURN echoed
+// as a carriage return only) and an 80-column screen that wraps after column
+// 80 whatever the terminal's width. The terminal's settings come back when
+// the console is destroyed, and on Ctrl-C or a termination signal.
+class TerminalConsole : public Console {
+ public:
+  TerminalConsole(int input_fd, int output_fd);
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  void write(std::string_view bytes) override;
+  std::string read_line(std::size_t max) override;
+  void wait_return() override;
+  std::optional<char> poll_key() override;
+  void set_text_mode() override;
+  void clear_screen() override;
+  void set_cursor(int row, int column) override;
+  void flush() override { output_.flush(); }
+
+ private:
+  // One key from the terminal, waiting for it; escape sequences (arrow and
+  // function keys) are skipped. Throws EndOfInput when the terminal is gone.
+  char read_key();
+  bool key_waiting();
+  void put(char c);
+
+  int input_fd_;
+  BufferedOutput output_;
+  int column_ = 0;
+  std::chrono::steady_clock::time_point next_poll_{};
+};
+
+}  // namespace korvel::platform
