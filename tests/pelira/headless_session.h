@@ -1,0 +1,61 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "pelira/frame_buffer.h"
+#include "pelira/graph.h"
+#include "pelira/program.h"
+#include "pelira/script_keyboard.h"
+
+namespace pelira::testing {
+
+// A whole program run on a key script: the picture at every key wait, and the exit code.
+struct HeadlessRun {
+  std::vector<FrameBuffer> snapshots;
+  int exitCode = -1;
+
+  const FrameBuffer& last() const { return snapshots.back(); }
+};
+
+inline std::vector<KeyCodes> keyScript(const std::vector<std::string>& lines) {
+  std::string script;
+  for (const std::string& line : lines) script += line + "\n";
+  std::string error;
+  auto keys = parseKeyScript(script, error);
+  if (!keys) throw std::runtime_error(error);
+  return *keys;
+}
+
+inline HeadlessRun runHeadless(const std::vector<std::string>& keys, int width = 640,
+                               int height = 480) {
+  HeadlessRun run;
+  FrameBuffer screen(width, height);
+  Graph graph(screen);
+  ScriptKeyboard keyboard(keyScript(keys), [&] { run.snapshots.push_back(screen); });
+  run.exitCode = runDemo(graph, keyboard);
+  return run;
+}
+
+// Counts the pixels of a colour inside a rectangle (inclusive bounds, clipped).
+inline int countColour(const FrameBuffer& picture, int left, int top, int right, int bottom,
+                       int colour) {
+  int count = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (picture.contains(x, y) && picture.at(x, y) == colour) ++count;
+    }
+  }
+  return count;
+}
+
+// Topmost non-black row of a column at or above `bottom`, or -1.
+inline int topOfColumn(const FrameBuffer& picture, int x, int fromY, int bottom) {
+  for (int y = fromY; y <= bottom; ++y) {
+    if (picture.at(x, y) != 0) return y;
+  }
+  return -1;
+}
+
+}  // namespace pelira::testing

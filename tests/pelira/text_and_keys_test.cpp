@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "pelira/font.h"
+#include "pelira/keyboard.h"
+#include "pelira/mik_text.h"
+#include "pelira/numeric.h"
+#include "pelira/options.h"
+#include "pelira/script_keyboard.h"
+
+namespace pelira {
+namespace {
+
+static_assert(mik<"Esc">() == "Esc");
+static_assert(mik<"Аа Яя">() == "\x80\xA0 \x9F\xBF");
+
+TEST(MikText, CyrillicLettersMapToContiguousMikBytes) {
+  EXPECT_EQ(mik<"Шум">(), std::string_view("\x98\xB3\xAC", 3));
+  EXPECT_EQ(mik<"ъ">(), std::string_view("\xBA", 1));
+}
+
+TEST(Font, AsciiAndEveryMikLetterHaveDistinctGlyphs) {
+  const Glyph blank{};
+  EXPECT_EQ(mikGlyph(' '), blank);
+  EXPECT_EQ(mikGlyph(0), blank);
+  std::set<Glyph> letters;
+  for (int byte = 0x80; byte <= 0xBF; ++byte) {
+    EXPECT_NE(mikGlyph(static_cast<std::uint8_t>(byte)), blank) << byte;
+    letters.insert(mikGlyph(static_cast<std::uint8_t>(byte)));
+  }
+  EXPECT_GE(letters.size(), 50u);  // some capitals may share their small letter's shape
+  for (int byte = '!'; byte <= '~'; ++byte) {
+    EXPECT_NE(mikGlyph(static_cast<std::uint8_t>(byte)), blank) << byte;
+  }
+}
+
+TEST(Numeric, RoundsHalvesAwayFromZero) {
+  EXPECT_EQ(Round(0.5), 1);
+  EXPECT_EQ(Round(-0.5), -1);
+  EXPECT_EQ(Round(2.4999), 2);
+  EXPECT_EQ(Round(-2.5), -3);
+  EXPECT_EQ(Round(319.5), 320);
+}
+
+TEST(Numeric, RandomStaysInRangeAndRepeatsFromTheFixedSeed) {
+  Random first;
+  Random second;
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const int value = first.R(20);
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 20);
+    ASSERT_EQ(value, second.R(20));
+    seen.insert(value);
+  }
+  EXPECT_EQ(seen.size(), 20u);
+}
+
+TEST(Numeric, TextToIntegerReportsTheFirstBadPosition) {
+  struct Case {
+    std::string_view text;
+    int value;
+    int errorPos;
+  };
+  const Case cases[] = {
+      {"10", 10, 0}, {"3", 3, 0}, {"-4", -4, 0}, {"+5", 5, 0}, {"", 0, 1},    {"1a", 0, 2},
+      {"a1", 0, 1},  {"-", 0, 2}, {" 3", 0, 1},  {"3 ", 0, 2}, {"\0H", 0, 1}, {"99999", 0, 5},
+  };
+  for (const Case& c : cases) {
+    const TextToInteger result = textToInteger(c.text);
+    EXPECT_EQ(result.errorPos, c.errorPos) << c.text;
+    if (c.errorPos == 0) {
+      EXPECT_EQ(result.value, c.value) << c.text;
+    }
+  }
+}
+
+TEST(KeyScript, ParsesCharactersNamesAndCyrillic) {
+  std::string error;
+  const auto keys = parseKeyScript("a\nEnter\r\n\nEsc\nTab\nBackspace\nUp\nDown\n \nH\nж", error);
+  ASSERT_TRUE(keys) << error;
+  const std::vector<KeyCodes> expected = {
+      {'a'}, {13}, {27}, {9}, {8}, {0, 72}, {0, 80}, {' '}, {'H'}, {0xA6},
+  };
+  EXPECT_EQ(*keys, expected);
+}
+
+TEST(KeyScript, RefusesUnknownLinesWithTheirNumber) {
+  for (const char* script : {"Enter\nEnterr\n", "a\nab\n", "a\nF1\n"}) {
+    std::string error;
+    EXPECT_FALSE(parseKeyScript(script, error)) << script;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  }
+}
+
+TEST(ScriptKeyboard, DeliversArrowsAsZeroThenScanCodeAndEndsWhenKeysRunOut) {
+  int waits = 0;
+  ScriptKeyboard keyboard({{'x'}, {0, 72}}, [&] { ++waits; });
+  EXPECT_FALSE(keyboard.keyPressed());
+  EXPECT_EQ(keyboard.readKey(), 'x');
+  EXPECT_EQ(keyboard.readKey(), 0);
+  EXPECT_TRUE(keyboard.keyPressed());  // the scan code waits
+  EXPECT_EQ(keyboard.readKey(), 72);
+  EXPECT_EQ(waits, 2);
+  try {
+    keyboard.readKey();
+    FAIL() << "no end";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 0);
+  }
+  EXPECT_EQ(waits, 3);
+}
+
+TEST(Options, ParsesModesAndRefusesBadArguments) {
+  std::string error;
+  auto options =
+      parseOptions({"--headless", "--keys=k.txt", "--snapshots=out", "--mode=640x350"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_TRUE(options->headless);
+  EXPECT_EQ(options->keysPath, "k.txt");
+  EXPECT_EQ(options->snapshotPath, "out");
+  EXPECT_EQ(options->width, 640);
+  EXPECT_EQ(options->height, 350);
+  for (const std::vector<std::string>& bad :
+       std::vector<std::vector<std::string>>{{"--mode=640"},
+                                             {"--mode=640x"},
+                                             {"--mode=100x480"},
+                                             {"--mode=640x480x"},
+                                             {"--mode=99999x480"},
+                                             {"--keys=k.txt"},
+                                             {"--colour"}}) {
+    EXPECT_FALSE(parseOptions(bad, error)) << bad[0];
+  }
+}
+
+}  // namespace
+}  // namespace pelira
