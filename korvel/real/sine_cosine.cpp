@@ -1,0 +1,73 @@
+#include "korvel/real/checked_ops.h"
+#include "korvel/real/elementary.h"
+#include "korvel/real/elementary_constants.h"
+#include "korvel/real/working_form.h"
+
+namespace korvel {
+namespace {
+
+using namespace elementary_constants;
+using real_detail::CheckedOps;
+
+bool at_least(Real a, Real b) {
+  return compare(a, b) != Order::kLess;
+}
+
+// Brings a >= 0 into 0..2pi. Large arguments lose a power-of-two multiple
+// of 2pi (5 to 10 per cent of a) per round until the quotient fits an
+// integer; from about 1e11 times 2pi on nothing of the angle is left.
+Real reduce(Real a, CheckedOps& ops) {
+  for (;;) {
+    const Real q = ops.div(a, kTwoPi);
+    if (compare(q, kTwo15) == Order::kLess) {
+      const std::int16_t n = to_integer(q).value;
+      if (n != 0) a = ops.add(a, ops.mul(from_integer(n), kTwoPi).negated());
+      return a;
+    }
+    if (at_least(q, kLimit)) return Real{};
+    const std::uint32_t field = static_cast<std::uint32_t>(real_detail::exponent_field(a) - 4);
+    const Real chunk = Real::from_bits(real_detail::kSignBit | (field & 0xFFu) << 23 |
+                                       (kTwoPi.bits() & real_detail::kFractionMask));
+    a = ops.add(a, chunk);
+  }
+}
+
+// Steps shared by the sine and the cosine once |x| (shifted by pi/2 for the
+// cosine) is known; inner failures are ignored as the old routine did.
+Real folded_sine(Real a, bool negative) {
+  CheckedOps ops;
+  Real r = reduce(a, ops);
+  if (at_least(r, kPi)) {
+    r = ops.add(r, kPi.negated());
+    negative = !negative;
+  }
+  if (at_least(r, kHalfPi)) r = ops.sub(kPi, r);
+  const Real v = ops.div(r, kHalfPi);
+
+  Real acc = ops.mul(kS1, v);
+  Real power = v;
+  for (const Real k : {kS3, kS5, kS7, kS9}) {
+    power = ops.mul(ops.mul(v, v), power);
+    acc = ops.add(ops.mul(k, power), acc);
+  }
+  // A zero result of a negative sine becomes the tiny negative 0x80000000.
+  return negative ? acc.negated() : acc;
+}
+
+Real magnitude(Real x) {
+  return Real::from_bits(x.bits() & ~real_detail::kSignBit);
+}
+
+}  // namespace
+
+RealResult real_sin(Real x) {
+  return {folded_sine(magnitude(x), x.is_negative())};
+}
+
+RealResult real_cos(Real x) {
+  const RealResult shifted = add(magnitude(x), kHalfPi);
+  if (!shifted.ok) return {Real{}, false};
+  return {folded_sine(shifted.value, false)};
+}
+
+}  // namespace korvel
