@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "korvel/model/catalogue.h"
 #include "korvel/shell/command_loop.h"
 #include "korvel/shell/start_menu.h"
 
@@ -83,6 +85,22 @@ std::string Session::file(const std::string& name) const {
 
 bool Session::has_file(const std::string& name) const {
   return std::filesystem::is_regular_file(machine_.folder() / name);
+}
+
+void add_block(ModelStore& model, std::int16_t number, std::string_view type_name, Real output) {
+  const auto match = catalogue::match_name(std::string(type_name) + ",");
+  if (!match) throw std::invalid_argument("no block type " + std::string(type_name));
+  const std::uint8_t type = match->code;
+  const int words = catalogue::header_size(type);
+  const int length = 2 * words + 4 * catalogue::parameter_count(type);
+  std::uint8_t* record = model.free_area();
+  std::fill(record, record + length, std::uint8_t{0});
+  store_i16(record + record_offset::kNumber, number);
+  record[record_offset::kType] = type;
+  record[record_offset::kInputCount] = 0;
+  store_u16(record + record_offset::kLength, static_cast<std::uint16_t>(length));
+  store_real(record + record_offset::kOutput, output);
+  if (model.add_built_record() == AddOutcome::kNoRoom) throw std::length_error("store full");
 }
 
 std::string visible(std::string_view bytes) {

@@ -33,6 +33,8 @@
 //   the answer at the start menu) up to the next line input, the next prompt
 //   included; reply(i) after the last line runs to the end of the screen.
 // - printer(), serial(), file(name), has_file(name), program(), machine().
+// - add_block(model, number, "CON", output): a block record with no inputs
+//   and zero parameters added to the store, for before_start_menu.
 //
 // EXPECT_BYTES(actual, expected) compares byte strings and on failure shows
 // both around the first difference with control characters made visible
@@ -93,6 +95,11 @@ class Session {
   std::unique_ptr<Program> program_;
   std::function<void(Program&)> prepare_;
 };
+
+// Adds a block of the named type (no inputs, zero parameters, no comment)
+// to the store; the model is then unsorted.
+void add_block(ModelStore& model, std::int16_t number, std::string_view type_name,
+               Real output = Real());
 
 // Bytes with control characters written visibly.
 std::string visible(std::string_view bytes);
