@@ -1,0 +1,120 @@
+// Runs the pelira program itself: without a display, headless from the command line, and in
+// a window under a virtual X server.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int exitCode;
+  std::string output;
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "pelira-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Result run(const std::string& command) {
+    const fs::path out = dir_ / "output.txt";
+    const int status = std::system((command + " >" + out.string() + " 2>&1").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out)};
+  }
+
+  static std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  void writeFile(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+
+  static bool haveTool(const char* name) {
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+  }
+
+  fs::path dir_;
+  const std::string pelira_ = PELIRA_EXECUTABLE;
+};
+
+TEST_F(ProgramTest, WithoutADisplayItReportsThatGraphicsAreNotInitialised) {
+  for (const char* environment : {"env -u DISPLAY -u WAYLAND_DISPLAY",
+                                  "env SDL_VIDEODRIVER=offscreen", "env SDL_VIDEODRIVER=dummy"}) {
+    const Result result = run(std::string(environment) + " " + pelira_ + " </dev/null");
+    EXPECT_EQ(result.exitCode, 1) << environment;
+    EXPECT_NE(result.output.find("BGI Error: Graphics not initialized (use InitGraph)\n"),
+              std::string::npos)
+        << environment << ": " << result.output;
+  }
+}
+
+TEST_F(ProgramTest, HeadlessWritesOneSnapshotPerKeyWaitInTheChosenMode) {
+  writeFile("keys.txt", " \nTab\nTab\nEnter\nx\n");
+  const Result result = run(pelira_ + " --headless --keys=" + (dir_ / "keys.txt").string() +
+                            " --snapshots=" + dir_.string() + " --mode=640x200");
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  for (int i = 1; i <= 6; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d.png", i);
+    const std::string png = readFile(dir_ / name);
+    ASSERT_GE(png.size(), 24u) << name;
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // IHDR: width and height, big-endian.
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\0\xC8", 8)) << name;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "0007.png"));
+}
+
+TEST_F(ProgramTest, RefusesBadArgumentsAndKeyScripts) {
+  writeFile("bad.txt", "Enter\nPageUp\n");
+  EXPECT_EQ(run(pelira_ + " --headless --keys=" + (dir_ / "bad.txt").string()).exitCode, 2);
+  EXPECT_EQ(run(pelira_ + " --headless --keys=" + (dir_ / "missing.txt").string()).exitCode, 2);
+  EXPECT_EQ(run(pelira_ + " --mode=640by480").exitCode, 2);
+}
+
+TEST_F(ProgramTest, WindowUnderXvfbShowsWhatHeadlessModeDraws) {
+  if (!haveTool("xvfb-run") || !haveTool("xdotool") || !haveTool("xauth")) {
+    GTEST_SKIP() << "xvfb-run, xauth or xdotool is missing";
+  }
+  fs::create_directory(dir_ / "window");
+  fs::create_directory(dir_ / "headless");
+  // Title, two moves to "Noise", the noise screen, back, and Esc to leave.
+  writeFile("drive.sh",
+            "\"$1\" --snapshots=\"$2\" &\n"
+            "pid=$!\n"
+            "xdotool search --sync --onlyvisible --name '^pelira$' windowfocus --sync\n"
+            "for k in space Tab Tab Return x Escape; do sleep 0.3; xdotool key \"$k\"; done\n"
+            "wait $pid\n");
+  const Result window =
+      run("timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' sh " + (dir_ / "drive.sh").string() +
+          " " + pelira_ + " " + (dir_ / "window").string());
+  EXPECT_EQ(window.exitCode, 0) << window.output;
+  writeFile("keys.txt", " \nTab\nTab\nEnter\nx\nEsc\n");
+  const Result headless = run(pelira_ + " --headless --keys=" + (dir_ / "keys.txt").string() +
+                              " --snapshots=" + (dir_ / "headless").string());
+  EXPECT_EQ(headless.exitCode, 0) << headless.output;
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(dir_ / "headless")) {
+    const fs::path twin = dir_ / "window" / entry.path().filename();
+    ASSERT_TRUE(fs::exists(twin)) << twin;
+    EXPECT_EQ(readFile(entry.path()), readFile(twin)) << entry.path().filename();
+    ++compared;
+  }
+  EXPECT_EQ(compared, 6);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "window"), fs::directory_iterator{}), 6);
+}
+
+}  // namespace
