@@ -1,52 +1,183 @@
 #include "korvel/shell/run_commands.h"
 
+#include <cstdint>
+
+#include "korvel/model/listing.h"
+#include "korvel/output/plot_entry.h"
+#include "korvel/shell/pending_commands.h"
 #include "korvel/shell/program.h"
-#include "korvel/shell/shell_commands.h"
+#include "korvel/shell/run_preparation.h"
+#include "korvel/shell/text/text_io.h"
+#include "korvel/sim/multi_run.h"
+#include "korvel/sim/routine_table.h"
+#include "korvel/sim/run_driver.h"
 
 namespace korvel {
+namespace {
 
-// Stubs until the subsystem lands.
+using sim::RunMode;
+namespace mode = output::mode;
+
+constexpr const char* kStartMessage = "\r\nSTART OF SIMULATION\r\n";
+constexpr const char* kProceedMessage = "\r\nPROCEED SIMULATIONS\r\n";
+
+// The point devices the runs can reach. The graphics display, the plotter
+// and the results file arrive with their own subsystems; until then their
+// output modes run without output.
+output::PointDevices point_devices(Program&) {
+  return {};
+}
+
+const char* run_message(RunMode run_mode) {
+  return run_mode == RunMode::kStart ? kStartMessage : kProceedMessage;
+}
+
+// The run step of every run command; its outcome is not used.
+void run_model(Program& program, RunMode run_mode, std::uint8_t output_mode) {
+  program.shell.nothing_calculated = false;
+  program.shell.proceed = run_mode == RunMode::kProceed;
+  sim::RunDriver driver(program.model, program.run, point_devices(program), sim::routine_for);
+  driver.run(run_mode, output_mode);
+}
+
+// SN, SP, PN, PP and their printer forms: the legend, then the run, the
+// printer switch on throughout when the third character is "P".
+void text_run(Program& program, RunMode run_mode, std::uint8_t output_mode) {
+  if (!prepare_run(program)) {
+    refuse_command(program);
+    return;
+  }
+  program.text.message(run_message(run_mode));
+  if (reduced(program.shell.command_char(2)) == 'P') program.text.printer_on();
+  print_plot_blocks(program.text, program.model);
+  program.text.out("\r\n");
+  run_model(program, run_mode, output_mode);
+  program.text.printer_off();
+}
+
+// SD and PD. Saving and restoring the picture belongs to the graphics
+// display, which is not built yet.
+void display_run(Program& program, RunMode run_mode) {
+  if (!prepare_run(program)) {
+    refuse_command(program);
+    return;
+  }
+  program.text.message(run_message(run_mode));
+  program.machine.video.enter_graphics();
+  run_model(program, run_mode, mode::kDisplay);
+  program.text.wait_return();
+  program.machine.video.leave_graphics();
+}
+
+// SX, PX, SY, PY. The plotter's initialisation, pen selection and pen-up
+// commands belong to the plotter output, which is not built yet.
+void plotter_run(Program& program, RunMode run_mode, bool line_output) {
+  if (!prepare_run(program)) {
+    refuse_command(program);
+    return;
+  }
+  program.text.message(run_message(run_mode));
+  std::uint8_t output_mode = mode::kPlotterPoints;
+  if (line_output) {
+    const char choice = program.shell.command_char(2);
+    int entry = 0;
+    if (choice == '\r' || choice == ':') entry = 1;
+    if (choice >= '1' && choice <= '4') entry = choice - '0';
+    if (entry == 0) {
+      refuse_command(program);
+      return;
+    }
+    output_mode = static_cast<std::uint8_t>(mode::kPlotterLineBase + entry);
+  }
+  run_model(program, run_mode, output_mode);
+}
+
+// What the multi-run needs of the shell and the devices.
+class MultiRunShellHooks : public sim::MultiRunHooks {
+ public:
+  explicit MultiRunShellHooks(Program& program) : program_(program) {}
+  // The plotter output is not built yet.
+  void initialise_plotter() override {}
+  void pen_up() override {}
+  void begin_runs() override {
+    program_.shell.nothing_calculated = false;
+    program_.machine.video.enter_graphics();
+  }
+  // The data file dialogue is not built yet; nothing to position.
+  void rewind_data_file() override {}
+
+ private:
+  Program& program_;
+};
+
+}  // namespace
+
 void start_display_run(Program& program) {
-  not_present_yet(program);
-}
-void start_numeric_run(Program& program) {
-  not_present_yet(program);
-}
-void start_print_plot_run(Program& program) {
-  not_present_yet(program);
+  display_run(program, RunMode::kStart);
 }
 void proceed_display_run(Program& program) {
-  not_present_yet(program);
+  display_run(program, RunMode::kProceed);
+}
+
+void start_numeric_run(Program& program) {
+  text_run(program, RunMode::kStart, mode::kNumeric);
 }
 void proceed_numeric_run(Program& program) {
-  not_present_yet(program);
+  text_run(program, RunMode::kProceed, mode::kNumeric);
+}
+void start_print_plot_run(Program& program) {
+  text_run(program, RunMode::kStart, mode::kPrintPlot);
 }
 void proceed_print_plot_run(Program& program) {
-  not_present_yet(program);
+  text_run(program, RunMode::kProceed, mode::kPrintPlot);
 }
-void multi_run(Program& program) {
-  not_present_yet(program);
-}
-void set_noise_restart(Program& program) {
-  not_present_yet(program);
-}
-void set_noise_proceed(Program& program) {
-  not_present_yet(program);
-}
+
 void start_plotter_points_run(Program& program) {
-  not_present_yet(program);
-}
-void start_plotter_line_run(Program& program) {
-  not_present_yet(program);
+  plotter_run(program, RunMode::kStart, false);
 }
 void proceed_plotter_points_run(Program& program) {
-  not_present_yet(program);
+  plotter_run(program, RunMode::kProceed, false);
+}
+void start_plotter_line_run(Program& program) {
+  plotter_run(program, RunMode::kStart, true);
 }
 void proceed_plotter_line_run(Program& program) {
-  not_present_yet(program);
+  plotter_run(program, RunMode::kProceed, true);
 }
+
+// SF: the results file comes first; its dialogue and the file's records
+// belong to the results file output, which is not built yet.
 void start_file_run(Program& program) {
-  not_present_yet(program);
+  if (!name_results_file(program)) return;
+  if (!prepare_run(program)) {
+    refuse_command(program);
+    return;
+  }
+  program.text.message(kStartMessage);
+  program.machine.video.enter_graphics();
+  run_model(program, RunMode::kStart, mode::kResultsFile);
+  program.text.wait_return();
+  program.machine.video.leave_graphics();
+}
+
+void multi_run(Program& program) {
+  program.text.message("\r\n\nMULTI RUN\r\n");
+  prepare_run(program);  // a refusal is reported again by the dialogue
+  {
+    MultiRunShellHooks hooks(program);
+    program.shell.proceed = false;
+    sim::RunDriver driver(program.model, program.run, point_devices(program), sim::routine_for);
+    sim::multi_run(program.model, program.run, driver, hooks);
+  }
+  program.text.wait_return();
+  program.machine.video.leave_graphics();
+}
+
+void set_noise_restart(Program& program) {
+  program.run.noise_mode = sim::NoiseMode::kRestart;
+}
+void set_noise_proceed(Program& program) {
+  program.run.noise_mode = sim::NoiseMode::kProceed;
 }
 
 }  // namespace korvel

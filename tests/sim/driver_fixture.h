@@ -73,35 +73,49 @@ inline std::string it(std::int16_t value) {
   return std::string(view(integer_text(value)));
 }
 
+// Adds a block record with zero output and work area and the given inputs
+// and parameters; the model is then unsorted.
+inline void add_record(ModelStore& store, std::int16_t number, std::string_view name,
+                       std::initializer_list<std::int16_t> inputs,
+                       std::initializer_list<double> parameters = {}) {
+  const auto match = catalogue::match_name(std::string(name) + ",");
+  const std::uint8_t type = match->code;
+  const int h = catalogue::header_size(type);
+  const int length =
+      2 * h + 2 * static_cast<int>(inputs.size()) + 4 * static_cast<int>(parameters.size());
+  std::uint8_t* p = store.free_area();
+  std::fill(p, p + length, std::uint8_t{0});
+  store_i16(p + record_offset::kNumber, number);
+  p[record_offset::kType] = type;
+  p[record_offset::kInputCount] = static_cast<std::uint8_t>(inputs.size());
+  store_u16(p + record_offset::kLength, static_cast<std::uint16_t>(length));
+  std::uint8_t* at = p + 2 * h;
+  for (std::int16_t n : inputs) {
+    store_i16(at, n);
+    at += 2;
+  }
+  for (double v : parameters) {
+    store_real(at, r(v));
+    at += 4;
+  }
+  store.add_built_record();
+}
+
+inline void set_plot(ModelStore& store, int entry, std::int16_t block, double minimum,
+                     double maximum) {
+  store.set_plot_block(entry, block);
+  store.set_plot_minimum(entry, r(minimum));
+  store.set_plot_maximum(entry, r(maximum));
+}
+
 struct RunBench {
   RunBench() : text(console, printer), run(text), driver(store, run, devices, sim::routine_for) {
     store.new_model();
   }
 
-  // Adds a block record with zero output and work area.
   void block(std::int16_t number, std::string_view name, std::initializer_list<std::int16_t> inputs,
              std::initializer_list<double> parameters = {}) {
-    const auto match = catalogue::match_name(std::string(name) + ",");
-    const std::uint8_t type = match->code;
-    const int h = catalogue::header_size(type);
-    const int length =
-        2 * h + 2 * static_cast<int>(inputs.size()) + 4 * static_cast<int>(parameters.size());
-    std::uint8_t* p = store.free_area();
-    std::fill(p, p + length, std::uint8_t{0});
-    store_i16(p + record_offset::kNumber, number);
-    p[record_offset::kType] = type;
-    p[record_offset::kInputCount] = static_cast<std::uint8_t>(inputs.size());
-    store_u16(p + record_offset::kLength, static_cast<std::uint16_t>(length));
-    std::uint8_t* at = p + 2 * h;
-    for (std::int16_t n : inputs) {
-      store_i16(at, n);
-      at += 2;
-    }
-    for (double v : parameters) {
-      store_real(at, r(v));
-      at += 4;
-    }
-    store.add_built_record();
+    add_record(store, number, name, inputs, parameters);
   }
 
   void timing(double delta, double final_time) {
@@ -110,9 +124,7 @@ struct RunBench {
   }
 
   void plot(int entry, std::int16_t block, double minimum, double maximum) {
-    store.set_plot_block(entry, block);
-    store.set_plot_minimum(entry, r(minimum));
-    store.set_plot_maximum(entry, r(maximum));
+    set_plot(store, entry, block, minimum, maximum);
   }
 
   bool sort() { return sort_model(store, text) == SortOutcome::kSorted; }
