@@ -19,14 +19,6 @@ constexpr int kFirstColumn = 10;
 constexpr PulseKind kRadio{true, SOM2, 50.0, 25, 0, 2, 20, SOUT2};
 constexpr PulseKind kRectangular{false, SOM1, 40.0, 30, 1, 3, 15, SOUT1};
 
-// Spectrum moduli of one sequence: entry x - 9 belongs to column x.
-struct SpectrumTable {
-  std::vector<double> SPEKTAR;
-  double SMAX = 0.0;
-
-  double normalised(int x) const { return SPEKTAR[x - 9] / SMAX; }
-};
-
 // CLRBUF, then a key; false (and a cleared screen) when it is Esc.
 bool nextScreenWanted(Demo& d) {
   CLRBUF(d.keys);
@@ -70,6 +62,8 @@ void drawSignalAxes(Demo& d, const PulseKind& kind) {
   g.outTextXY(d.MAXX - 10, Y1 + 7, "t");
   g.outTextXY(d.MAXX - 10, d.MAXY - kind.spectrumLabelRise, "w");
 }
+
+}  // namespace
 
 // Screen 1: the signal in time and the modulus of its spectrum.
 bool signalScreen(Demo& d, const PulseKind& kind, int N, int T3, int NOISE, SpectrumTable& table) {
@@ -162,8 +156,6 @@ void outputSignalScreen(Demo& d, const PulseKind& kind, int N, int T3) {
   d.KEY = d.keys.readKey();
   g.clearDevice();
 }
-
-}  // namespace
 
 const PulseKind& radioPulses() {
   return kRadio;

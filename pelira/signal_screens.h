@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "pelira/demo.h"
 
 namespace pelira {
@@ -21,6 +23,21 @@ struct PulseKind {
 
 const PulseKind& radioPulses();
 const PulseKind& rectangularPulses();
+
+// Spectrum moduli of one sequence: entry x - 9 belongs to column x.
+struct SpectrumTable {
+  std::vector<double> SPEKTAR;
+  double SMAX = 0.0;
+
+  double normalised(int x) const { return SPEKTAR[x - 9] / SMAX; }
+};
+
+// The screens of a sequence. Each draws, waits for its key and returns false (with the screen
+// cleared) when that key is Esc; the last one returns after any key.
+bool signalScreen(Demo& d, const PulseKind& kind, int N, int T3, int NOISE, SpectrumTable& table);
+bool filterScreen(Demo& d, const PulseKind& kind, int N, const SpectrumTable& table);
+bool outputSpectrumScreen(Demo& d, const PulseKind& kind, int N, int T3);
+void outputSignalScreen(Demo& d, const PulseKind& kind, int N, int T3);
 
 // The four screens for N pulses with period T3 (0 for a single pulse).
 void showPulseSequence(Demo& d, const PulseKind& kind, int N, int T3, int NOISE);

@@ -1,0 +1,118 @@
+// Time to compute and draw each screen of the demonstrator at 640 x 480.
+#include <benchmark/benchmark.h>
+
+#include "pelira/demo.h"
+#include "pelira/frame_buffer.h"
+#include "pelira/graph.h"
+#include "pelira/menus.h"
+#include "pelira/screens.h"
+#include "pelira/signal_screens.h"
+
+namespace {
+
+using namespace pelira;
+
+// Answers every wait at once with a key that is not Esc.
+class ImmediateKeys : public Keyboard {
+ public:
+  int readKey() override { return ' '; }
+  bool keyPressed() override { return false; }
+};
+
+struct Bench {
+  FrameBuffer screen{640, 480};
+  Graph graph{screen};
+  ImmediateKeys keys;
+  Demo d{graph, keys};
+};
+
+const PulseKind& kindOf(int radio) {
+  return radio != 0 ? radioPulses() : rectangularPulses();
+}
+
+// Arguments: radio (1) or rectangular (0), N, T, noise.
+void BM_SignalAndSpectrumScreen(benchmark::State& state) {
+  Bench b;
+  const auto& kind = kindOf(static_cast<int>(state.range(0)));
+  SpectrumTable table;
+  for (auto _ : state) {
+    b.graph.clearDevice();
+    signalScreen(b.d, kind, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+                 static_cast<int>(state.range(3)), table);
+    benchmark::DoNotOptimize(table.SMAX);
+  }
+}
+
+void BM_TransferFunctionScreen(benchmark::State& state) {
+  Bench b;
+  const auto& kind = kindOf(static_cast<int>(state.range(0)));
+  const int N = static_cast<int>(state.range(1));
+  SpectrumTable table;
+  signalScreen(b.d, kind, N, static_cast<int>(state.range(2)), 0, table);
+  for (auto _ : state) {
+    filterScreen(b.d, kind, N, table);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_OutputSpectrumScreen(benchmark::State& state) {
+  Bench b;
+  const auto& kind = kindOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    outputSpectrumScreen(b.d, kind, static_cast<int>(state.range(1)),
+                         static_cast<int>(state.range(2)));
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_OutputSignalScreen(benchmark::State& state) {
+  Bench b;
+  const auto& kind = kindOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    outputSignalScreen(b.d, kind, static_cast<int>(state.range(1)),
+                       static_cast<int>(state.range(2)));
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_NoiseScreen(benchmark::State& state) {
+  Bench b;
+  for (auto _ : state) {
+    NOISE1(b.d, b.d.MAXX, b.d.MAXY);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_TitleScreen(benchmark::State& state) {
+  Bench b;
+  for (auto _ : state) {
+    COVER(b.d, b.d.MAXX, b.d.MAXY);
+    benchmark::ClobberMemory();
+  }
+}
+
+// Single pulses, and the largest packets the dialog accepts (10 pulses, period 5).
+void PulseCases(benchmark::internal::Benchmark* bench) {
+  for (const int radio : {1, 0}) {
+    bench->Args({radio, 1, 0});
+    bench->Args({radio, 10, 5});
+  }
+}
+
+void PulseCasesWithNoise(benchmark::internal::Benchmark* bench) {
+  for (const int radio : {1, 0}) {
+    for (const int noise : {0, 1}) {
+      bench->Args({radio, 1, 0, noise});
+      bench->Args({radio, 10, 5, noise});
+    }
+  }
+}
+
+BENCHMARK(BM_SignalAndSpectrumScreen)->Apply(PulseCasesWithNoise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransferFunctionScreen)->Apply(PulseCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutputSpectrumScreen)->Apply(PulseCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutputSignalScreen)->Apply(PulseCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoiseScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
