@@ -1,6 +1,8 @@
 #include "pelira/menus.h"
 
+#include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include "pelira/frame.h"
 #include "pelira/mik_text.h"
@@ -10,13 +12,54 @@ namespace pelira {
 
 namespace {
 
-// Right-edge adjustments of the highlight frames, by item (position / 20).
-constexpr int kMainMenuAdjust[] = {-55, -5, -75, -60};
-constexpr int kSignalMenuAdjust[] = {0, -20, 55, 40, -120};
+struct MenuItem {
+  std::string_view text;
+  int dy;      // row of the text below the screen centre
+  int adjust;  // right-edge adjustment of its highlight frame
+};
+
+// Layout of a menu around the screen centre: item texts at x = cx + textDx; the highlight of
+// the item at position p (p = 20 * index + firstPosition) spans x from cx + frameDx to
+// cx + 60 + adjust and y from cy + frameDy + p to cy + frameDy + 15 + p.
+struct MenuLayout {
+  int textDx;
+  int frameDx;
+  int frameDy;
+  int firstPosition;
+  std::array<MenuItem, 5> items;
+  int count;
+};
 
 constexpr int kItemStep = 20;
+
+constexpr MenuLayout kMainMenu{-50,
+                               -60,
+                               -55,
+                               20,
+                               {{{mik<"Сигнал">(), -30, -55},
+                                 {mik<"Сигнал + шум ">(), -10, -5},
+                                 {mik<"Шум">(), 10, -75},
+                                 {mik<"Изход ">(), 30, -60},
+                                 {}}},
+                               4};
+
+constexpr MenuLayout kSignalMenu{-110,
+                                 -120,
+                                 -45,
+                                 0,
+                                 {{{mik<"Единичен радиоимпулс">(), -40, 0},
+                                   {mik<"Пакет радиоимпулси">(), -20, -20},
+                                   {mik<"Единичен правоъгълен импулс">(), 0, 55},
+                                   {mik<"Пакет правоъгълни импулси">(), 20, 40},
+                                   {mik<"Изход">(), 40, -120}}},
+                                 5};
+
 constexpr int kMainExitItem = 80;
 constexpr int kSignalExitItem = 80;
+
+int adjustAt(const MenuLayout& menu, int position) {
+  return menu.items[(position - menu.firstPosition) / kItemStep].adjust;
+}
 
 bool movesHighlight(int key) {
   return key == kKeyTab || key == kScanUp || key == kScanDown;
@@ -28,37 +71,27 @@ void steer(int key, int& step) {
   if (key == kScanDown || key == kKeyTab) step = std::abs(step);
 }
 
-void drawMainMenu(Demo& d) {
+void drawMenu(Demo& d, const MenuLayout& menu) {
   const int cx = d.MAXX / 2;
   const int cy = d.MAXY / 2;
   drawMenuHeader(d.g, d.MAXX, d.MAXY);
-  d.g.outTextXY(cx - 50, cy - 30, mik<"Сигнал">());
-  d.g.outTextXY(cx - 50, cy - 10, mik<"Сигнал + шум ">());
-  d.g.outTextXY(cx - 50, cy + 10, mik<"Шум">());
-  d.g.outTextXY(cx - 50, cy + 30, mik<"Изход ">());
+  for (int i = 0; i < menu.count; ++i) {
+    d.g.outTextXY(cx + menu.textDx, cy + menu.items[i].dy, menu.items[i].text);
+  }
 }
 
-void mainMenuFrame(Demo& d, int position, int adjust) {
+void drawHighlight(Demo& d, const MenuLayout& menu, int position, int adjust) {
   const int cx = d.MAXX / 2;
   const int cy = d.MAXY / 2;
-  d.g.rectangle(cx - 60, cy - 55 + position, cx + 60 + adjust, cy - 40 + position);
+  d.g.rectangle(cx + menu.frameDx, cy + menu.frameDy + position, cx + 60 + adjust,
+                cy + menu.frameDy + 15 + position);
 }
 
-void drawSignalMenu(Demo& d) {
-  const int cx = d.MAXX / 2;
-  const int cy = d.MAXY / 2;
-  drawMenuHeader(d.g, d.MAXX, d.MAXY);
-  d.g.outTextXY(cx - 110, cy - 40, mik<"Единичен радиоимпулс">());
-  d.g.outTextXY(cx - 110, cy - 20, mik<"Пакет радиоимпулси">());
-  d.g.outTextXY(cx - 110, cy, mik<"Единичен правоъгълен импулс">());
-  d.g.outTextXY(cx - 110, cy + 20, mik<"Пакет правоъгълни импулси">());
-  d.g.outTextXY(cx - 110, cy + 40, mik<"Изход">());
-}
-
-void signalMenuFrame(Demo& d, int position, int adjust) {
-  const int cx = d.MAXX / 2;
-  const int cy = d.MAXY / 2;
-  d.g.rectangle(cx - 120, cy - 45 + position, cx + 60 + adjust, cy - 30 + position);
+// Erases the highlight left behind at its old position.
+void eraseHighlight(Demo& d, const MenuLayout& menu, int position, int adjust) {
+  d.g.setColor(kBlack);
+  drawHighlight(d, menu, position, adjust);
+  d.g.setColor(kWhite);
 }
 
 }  // namespace
@@ -75,9 +108,9 @@ void COVER(Demo& d, int MAXX, int MAXY) {
 
 void mainMenu(Demo& d) {
   for (;;) {
-    d.PP = kMainMenuAdjust[d.KK / kItemStep - 1];
-    drawMainMenu(d);
-    mainMenuFrame(d, d.KK, d.PP);
+    d.PP = adjustAt(kMainMenu, d.KK);
+    drawMenu(d, kMainMenu);
+    drawHighlight(d, kMainMenu, d.KK, d.PP);
     for (;;) {
       int k = readMenuKey(d.keys);
       d.KEY = k;
@@ -91,9 +124,7 @@ void mainMenu(Demo& d) {
       if (movesHighlight(k)) break;
     }
     d.KK += d.CC;
-    d.g.setColor(kBlack);
-    mainMenuFrame(d, d.KK - d.CC, d.PP);
-    d.g.setColor(kWhite);
+    eraseHighlight(d, kMainMenu, d.KK - d.CC, d.PP);
     if (d.KK >= 100) d.KK = 20;
     if (d.KK <= 0) d.KK = 80;
   }
@@ -110,9 +141,9 @@ void MENU(Demo& d, int NOISE) {
   int K = 0;
   int C = kItemStep;
   for (;;) {
-    const int P = kSignalMenuAdjust[K / kItemStep];
-    signalMenuFrame(d, K, P);
-    drawSignalMenu(d);
+    const int P = adjustAt(kSignalMenu, K);
+    drawHighlight(d, kSignalMenu, K, P);
+    drawMenu(d, kSignalMenu);
     for (;;) {
       CLRBUF(d.keys);
       int key = readMenuKey(d.keys);
@@ -129,9 +160,7 @@ void MENU(Demo& d, int NOISE) {
       if (movesHighlight(key)) break;
     }
     K += C;
-    d.g.setColor(kBlack);
-    signalMenuFrame(d, K - C, P);
-    d.g.setColor(kWhite);
+    eraseHighlight(d, kSignalMenu, K - C, P);
     if (K >= 100) K = 0;
     if (K <= -20) K = 80;
   }

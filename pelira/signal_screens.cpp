@@ -19,6 +19,13 @@ constexpr int kFirstColumn = 10;
 constexpr PulseKind kRadio{true, SOM2, 50.0, 25, 0, 2, 20, SOUT2};
 constexpr PulseKind kRectangular{false, SOM1, 40.0, 30, 1, 3, 15, SOUT1};
 
+// Every screen after the first starts on a cleared screen with the frame and the Esc marker.
+void beginScreen(Demo& d) {
+  d.g.clearDevice();
+  WIN(d.g, d.MAXX, d.MAXY);
+  ESC(d.g, d.MAXX);
+}
+
 // CLRBUF, then a key; false (and a cleared screen) when it is Esc.
 bool nextScreenWanted(Demo& d) {
   CLRBUF(d.keys);
@@ -86,9 +93,7 @@ bool signalScreen(Demo& d, const PulseKind& kind, int N, int T3, int NOISE, Spec
 bool filterScreen(Demo& d, const PulseKind& kind, int N, const SpectrumTable& table) {
   Graph& g = d.g;
   const int cy = d.MAXY / 2;
-  g.clearDevice();
-  WIN(g, d.MAXX, d.MAXY);
-  ESC(g, d.MAXX);
+  beginScreen(d);
   g.line(10, cy, d.MAXX, cy);
   arrowRight(g, d.MAXX, cy);
   g.line(10, 0, 10, cy);
@@ -109,9 +114,7 @@ bool filterScreen(Demo& d, const PulseKind& kind, int N, const SpectrumTable& ta
 // Screen 3: the modulus of the filter output spectrum, scaled over the left part of the axis.
 bool outputSpectrumScreen(Demo& d, const PulseKind& kind, int N, int T3) {
   Graph& g = d.g;
-  g.clearDevice();
-  WIN(g, d.MAXX, d.MAXY);
-  ESC(g, d.MAXX);
+  beginScreen(d);
   g.line(10, d.MAXY - 5, d.MAXX, d.MAXY - 5);
   arrowRight(g, d.MAXX, d.MAXY - 5);
   g.line(10, 0, 10, d.MAXY - 5);
@@ -145,9 +148,7 @@ void outputSignalScreen(Demo& d, const PulseKind& kind, int N, int T3) {
   Graph& g = d.g;
   const int cx = d.MAXX / 2;
   const int cy = d.MAXY / 2;
-  g.clearDevice();
-  WIN(g, d.MAXX, d.MAXY);
-  ESC(g, d.MAXX);
+  beginScreen(d);
   g.line(0, cy, d.MAXX, cy);
   arrowRight(g, d.MAXX, cy);
   g.line(cx, 0, cx, d.MAXY);
