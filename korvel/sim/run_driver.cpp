@@ -76,13 +76,16 @@ RunDriver::StepEnd RunDriver::step() {
 }
 
 bool RunDriver::evaluate() {
+  Real* values = input_values_.data();
   for (const PlannedBlock& b : plan_.blocks()) {
     const std::span<const PlannedInput> inputs = plan_.inputs_of(b);
-    Real* values = input_values_.data();
-    for (std::size_t i = 0; i < inputs.size(); ++i) values[i] = inputs[i].value();
+    const std::size_t count = inputs.size();
+    for (std::size_t i = 0; i < count; ++i) values[i] = inputs[i].value();
+    // 0 + v is v exactly, so the sum starts from the first input value.
     Real sum;
-    if (!b.history) {
-      for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (!b.history && count != 0) {
+      sum = values[0];
+      for (std::size_t i = 1; i < count; ++i) {
         const RealResult r = add(sum, values[i]);
         if (!r.ok) {
           calculation_error(b.number);
@@ -91,7 +94,7 @@ bool RunDriver::evaluate() {
         sum = r.value;
       }
     }
-    BlockCall call{b.view(), {values, inputs.size()}, sum, run_};
+    BlockCall call{b.view(), {values, count}, sum, run_};
     if (!b.routine(call)) {
       calculation_error(b.number);
       return false;
@@ -104,9 +107,10 @@ bool RunDriver::latch() {
   const std::span<const PlannedBlock> blocks = plan_.blocks();
   for (const std::uint32_t index : plan_.history_blocks()) {
     const PlannedBlock& b = blocks[index];
-    Real sum;
-    for (const PlannedInput& input : plan_.inputs_of(b)) {
-      const RealResult r = add(sum, input.value());
+    const std::span<const PlannedInput> inputs = plan_.inputs_of(b);
+    Real sum = inputs.empty() ? Real() : inputs[0].value();
+    for (std::size_t i = 1; i < inputs.size(); ++i) {
+      const RealResult r = add(sum, inputs[i].value());
       if (!r.ok) {
         run_.text.message(kCalculationErrorMessage);
         calculation_error(b.number);

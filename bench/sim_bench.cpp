@@ -1,0 +1,417 @@
+// Run-loop figures: ns per block and step for a mixed 1000-block model, the
+// same run plan evaluated with hardware float, numeric lines per second to a
+// pipe, and the cost of the keyboard poll on a terminal.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "korvel/model/model_store.h"
+#include "korvel/model/sorting.h"
+#include "korvel/platform/piped_console.h"
+#include "korvel/platform/terminal_console.h"
+#include "korvel/sim/routine_table.h"
+#include "korvel/sim/run_driver.h"
+#include "korvel/sim/run_plan.h"
+#include "korvel/sim/run_state.h"
+#include "tests/sim/driver_fixture.h"
+
+namespace korvel::bench {
+namespace {
+
+using testing::add_record;
+using testing::r;
+using testing::set_plot;
+
+// DELTA 1/1024 and FINAL TIME 10000/1024: steps at 0 to 10000 exactly.
+constexpr int kSteps = 10001;
+constexpr double kDelta = 1.0 / 1024;
+
+class QuietConsole : public platform::Console {
+ public:
+  void write(std::string_view) override {}
+  std::string read_line(std::size_t) override { return {}; }
+  void wait_return() override {}
+  std::optional<char> poll_key() override { return std::nullopt; }
+  void set_text_mode() override {}
+  void clear_screen() override {}
+  void set_cursor(int, int) override {}
+  void flush() override {}
+};
+
+class QuietPrinter : public platform::Printer {
+ public:
+  void put(std::uint8_t) override {}
+};
+
+// Groups of ten blocks: a noise source, an integrator fed back from the
+// group's sine, gain, sum, limiter, product, first-order lag, delay, function
+// table and sine. Every group reads the previous group's limiter too.
+void generate_model(ModelStore& store, int groups) {
+  store.new_model();
+  for (int g = 0; g < groups; ++g) {
+    const auto n = [g](int k) { return static_cast<std::int16_t>(10 * g + k + 1); };
+    const std::int16_t previous = g == 0 ? n(0) : static_cast<std::int16_t>(10 * (g - 1) + 5);
+    add_record(store, n(0), "NOI", {});
+    add_record(store, n(1), "INT", {n(9)}, {0.0});
+    add_record(store, n(2), "GAI", {n(0), n(1)}, {0.5});
+    add_record(store, n(3), "SUM", {n(2), static_cast<std::int16_t>(-n(1)), previous});
+    add_record(store, n(4), "LIM", {n(3)}, {-1.0, 1.0});
+    add_record(store, n(5), "MUL", {n(4), n(2)});
+    add_record(store, n(6), "FIO", {n(5)}, {1.0, 0.5, 0.0});
+    add_record(store, n(7), "DEL", {n(4)}, {10.0, 5 * kDelta, 0.0});
+    add_record(store, n(8), "FNC", {n(3)}, {-1.0, -1.0, 0.0, 0.0, 1.0, 2.0});
+    add_record(store, n(9), "SIN", {n(8)});
+  }
+  store.set_delta(r(kDelta));
+  store.set_final_time(r((kSteps - 1) * kDelta));
+  // The X window lies before the run: no step is an output point.
+  set_plot(store, 0, 0, -2.0, -1.0);
+  set_plot(store, 1, 7, -1.0, 1.0);
+  for (int e = 2; e < 5; ++e) set_plot(store, e, kEmptyPlotEntry, 0.0, 0.0);
+}
+
+struct Machine {
+  explicit Machine(platform::Console& console) : text(console, printer), run(text) {}
+  QuietPrinter printer;
+  TextIo text;
+  ModelStore store;
+  sim::RunState run;
+};
+
+void set_counters(benchmark::State& state, double block_steps) {
+  state.counters["block_steps"] = block_steps;
+  state.counters["per_block_step"] = benchmark::Counter(
+      block_steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_RealRun(benchmark::State& state) {
+  QuietConsole console;
+  Machine m(console);
+  generate_model(m.store, static_cast<int>(state.range(0)) / 10);
+  if (sort_model(m.store, m.text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
+  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::routine_for);
+  for (auto _ : state) {
+    if (driver.run(sim::RunMode::kStart, output::mode::kNumeric) != sim::RunOutcome::kCompleted) {
+      state.SkipWithError("run stopped");
+    }
+  }
+  set_counters(state, static_cast<double>(m.store.block_count()) * kSteps);
+}
+BENCHMARK(BM_RealRun)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// ---- The same plan with hardware float -------------------------------------
+
+struct FloatRun;
+struct FloatBlock;
+using FloatRoutine = void (*)(FloatBlock& b, const float* in, std::size_t n, float sum,
+                              FloatRun& run);
+
+struct FloatBlock {
+  FloatRoutine routine = nullptr;
+  std::uint32_t first_input = 0;
+  std::uint32_t input_count = 0;
+  bool history = false;
+  float y = 0;
+  float p[6] = {};
+  float w[2] = {};           // latched input, second state
+  std::vector<float> cells;  // DEL
+  std::size_t current = 0;   // DEL
+  int k = 1, counter = 0;    // DEL
+  float increment = 0;       // DEL
+  std::vector<float> table;  // FNC points
+  int state = 1;             // NOI
+};
+
+struct FloatInput {
+  std::uint32_t block;
+  bool inverted;
+};
+
+struct FloatRun {
+  std::vector<FloatBlock> blocks;
+  std::vector<FloatInput> inputs;
+  std::vector<std::uint32_t> history;
+  std::vector<float> values;
+  float time = 0, delta = 0, half = 0, final_time = 0;
+  float x_min = 0, x_max = 0;
+  std::int16_t counter = 0;
+};
+
+float integrate(float z, float f, float& g, const FloatRun& run) {
+  z = run.time == run.delta ? z + run.delta * f : z + run.half * (3 * f - g);
+  g = f;
+  return z;
+}
+
+void f_noi(FloatBlock& b, const float*, std::size_t, float, FloatRun& run) {
+  if (run.time == 0) b.state = 1;
+  b.state = (245 * b.state + 6563) % 32768;
+  b.y = 2.0f * static_cast<float>(b.state) / 32767 - 1;
+}
+void f_int(FloatBlock& b, const float*, std::size_t, float, FloatRun& run) {
+  b.y = run.time == 0 ? b.p[0] : integrate(b.y, b.w[0], b.w[1], run);
+}
+void f_gai(FloatBlock& b, const float*, std::size_t, float sum, FloatRun&) {
+  b.y = b.p[0] * sum;
+}
+void f_sum(FloatBlock& b, const float*, std::size_t, float sum, FloatRun&) {
+  b.y = sum;
+}
+void f_lim(FloatBlock& b, const float*, std::size_t, float sum, FloatRun&) {
+  b.y = sum > b.p[1] ? b.p[1] : (sum < b.p[0] ? b.p[0] : sum);
+}
+void f_mul(FloatBlock& b, const float* in, std::size_t n, float, FloatRun&) {
+  float y = 1;
+  for (std::size_t i = 0; i < n; ++i) y *= in[i];
+  b.y = y;
+}
+void f_fio(FloatBlock& b, const float*, std::size_t, float, FloatRun& run) {
+  b.y = run.time == 0 ? b.p[2] : integrate(b.y, (b.p[0] * b.w[0] - b.y) / b.p[1], b.w[1], run);
+}
+void f_del(FloatBlock& b, const float*, std::size_t, float, FloatRun& run) {
+  const int n = static_cast<int>(b.p[1] / run.delta + 0.5f);
+  if (n <= 1) {
+    b.y = b.w[0];
+    return;
+  }
+  if (run.time == 0) {
+    const int cells = static_cast<int>(b.p[0] + 0.5f);
+    b.k = n - 1 < cells ? 1 : static_cast<int>(b.p[1] / (run.delta * b.p[0]) + 0.5f);
+    b.cells.assign(static_cast<std::size_t>(n - 1 < cells ? n - 1 : cells), b.p[2]);
+    b.current = 0;
+    b.counter = 0;
+    b.increment = 0;
+    b.y = b.p[2];
+    return;
+  }
+  if (++b.counter == b.k) {
+    b.counter = 0;
+    b.y = b.cells[b.current];
+    b.cells[b.current] = b.w[0];
+    b.current = b.current + 1 == b.cells.size() ? 0 : b.current + 1;
+    b.increment = (b.cells[b.current] - b.y) / static_cast<float>(b.k);
+  } else {
+    b.y += b.increment;
+  }
+}
+void f_fnc(FloatBlock& b, const float*, std::size_t, float x, FloatRun&) {
+  const std::size_t points = b.table.size() / 2;
+  std::size_t i = 0;
+  while (i < points && !(b.table[2 * i] > x)) ++i;
+  const std::size_t hi = i == 0 ? 1 : (i == points ? points - 1 : i);
+  const float xa = b.table[2 * hi - 2], ya = b.table[2 * hi - 1];
+  const float xb = b.table[2 * hi], yb = b.table[2 * hi + 1];
+  b.y = ya + ((x - xa) / (xb - xa)) * (yb - ya);
+}
+void f_sin(FloatBlock& b, const float*, std::size_t, float x, FloatRun&) {
+  b.y = std::sin(x);
+}
+
+FloatRoutine float_routine(std::uint8_t type) {
+  switch (type) {
+    case 19:
+      return f_noi;
+    case 11:
+      return f_int;
+    case 10:
+      return f_gai;
+    case 26:
+      return f_sum;
+    case 12:
+      return f_lim;
+    case 16:
+      return f_mul;
+    case 8:
+      return f_fio;
+    case 6:
+      return f_del;
+    case 9:
+      return f_fnc;
+    case 23:
+      return f_sin;
+    default:
+      return nullptr;
+  }
+}
+
+// Float value of a stored real (the pattern means twice the value).
+float value_of(Real x) {
+  return x.is_zero() ? 0.0f : std::bit_cast<float>(x.bits()) / 2;
+}
+
+// The twin of a resolved plan: same blocks, same order, same inputs.
+FloatRun float_twin(const sim::RunPlan& plan, ModelStore& store) {
+  FloatRun run;
+  std::unordered_map<const std::uint8_t*, std::uint32_t> index;
+  const auto blocks = plan.blocks();
+  for (std::uint32_t i = 0; i < blocks.size(); ++i) {
+    index[blocks[i].record + record_offset::kOutput] = i;
+  }
+  for (const sim::PlannedBlock& pb : blocks) {
+    FloatBlock b;
+    const RecordView view = pb.view();
+    b.routine = float_routine(view.type());
+    b.history = pb.history;
+    b.first_input = static_cast<std::uint32_t>(run.inputs.size());
+    b.input_count = pb.input_count;
+    for (const sim::PlannedInput& in : plan.inputs_of(pb)) {
+      run.inputs.push_back({index.at(in.output), in.inverted});
+    }
+    const std::uint32_t offset = static_cast<std::uint32_t>(pb.record - store.image());
+    const int count = store.parameter_count(offset);
+    for (int p = 0; p < count; ++p) {
+      const float v = value_of(view.parameter(p));
+      if (view.type() == 9) {
+        b.table.push_back(v);
+      } else if (p < 6) {
+        b.p[p] = v;
+      }
+    }
+    if (pb.history) run.history.push_back(static_cast<std::uint32_t>(run.blocks.size()));
+    run.blocks.push_back(std::move(b));
+  }
+  run.values.resize(plan.max_input_count());
+  run.delta = value_of(store.delta());
+  run.final_time = value_of(store.final_time());
+  run.x_min = value_of(store.plot_entry(0).minimum);
+  run.x_max = value_of(store.plot_entry(0).maximum);
+  return run;
+}
+
+float input_value(const FloatRun& run, const FloatInput& in) {
+  const float v = run.blocks[in.block].y;
+  return in.inverted ? -v : v;
+}
+
+void float_run(FloatRun& run, platform::Console& console) {
+  run.time = 0;
+  run.counter = 0;
+  for (;;) {
+    run.half = run.delta / 2;
+    for (FloatBlock& b : run.blocks) {
+      float* values = run.values.data();
+      for (std::uint32_t i = 0; i < b.input_count; ++i) {
+        values[i] = input_value(run, run.inputs[b.first_input + i]);
+      }
+      float sum = 0;
+      if (!b.history) {
+        for (std::uint32_t i = 0; i < b.input_count; ++i) sum += values[i];
+      }
+      b.routine(b, values, b.input_count, sum, run);
+    }
+    for (std::uint32_t h : run.history) {
+      FloatBlock& b = run.blocks[h];
+      float sum = 0;
+      for (std::uint32_t i = 0; i < b.input_count; ++i) {
+        sum += input_value(run, run.inputs[b.first_input + i]);
+      }
+      b.w[0] = sum;
+    }
+    if (run.time >= run.x_min && run.time <= run.x_max && --run.counter <= 0) run.counter = 0;
+    if (console.poll_key()) return;
+    run.time += run.delta;
+    if (run.final_time < run.time) return;
+  }
+}
+
+void BM_FloatTwinRun(benchmark::State& state) {
+  QuietConsole console;
+  Machine m(console);
+  generate_model(m.store, static_cast<int>(state.range(0)) / 10);
+  if (sort_model(m.store, m.text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
+  sim::RunPlan plan;
+  plan.build(m.store, m.run, sim::routine_for);
+  FloatRun run = float_twin(plan, m.store);
+  for (auto _ : state) {
+    float_run(run, console);
+    benchmark::DoNotOptimize(run.blocks[0].y);
+  }
+  set_counters(state, static_cast<double>(m.store.block_count()) * kSteps);
+}
+BENCHMARK(BM_FloatTwinRun)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// ---- SN to a pipe -----------------------------------------------------------
+
+void BM_NumericLinesToPipe(benchmark::State& state) {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    state.SkipWithError("no pipe");
+    return;
+  }
+  std::thread drain([fd = fds[0]] {
+    char buffer[1 << 16];
+    while (read(fd, buffer, sizeof buffer) > 0) {
+    }
+  });
+  {
+    platform::PipedConsole console(STDIN_FILENO, fds[1]);
+    Machine m(console);
+    m.store.new_model();
+    add_record(m.store, 1, "TIM", {});
+    add_record(m.store, 2, "GAI", {1}, {3.0});
+    m.store.set_delta(r(kDelta));
+    m.store.set_final_time(r((kSteps - 1) * kDelta));
+    set_plot(m.store, 0, 0, 0.0, 100.0);
+    set_plot(m.store, 1, 2, 0.0, 100.0);
+    for (int e = 2; e < 5; ++e) set_plot(m.store, e, kEmptyPlotEntry, 0.0, 0.0);
+    sort_model(m.store, m.text);
+    sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::routine_for);
+    for (auto _ : state) {
+      m.run.interval_counter = 0;
+      driver.run(sim::RunMode::kStart, output::mode::kNumeric);
+    }
+    console.flush();
+    state.counters["lines_per_second"] =
+        benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate);
+  }
+  close(fds[1]);
+  drain.join();
+  close(fds[0]);
+}
+BENCHMARK(BM_NumericLinesToPipe)->Unit(benchmark::kMillisecond);
+
+// ---- Keyboard poll on a terminal -------------------------------------------
+
+// A 10-block model run once with a console that never asks the terminal and
+// once with the terminal console on a pseudo-terminal.
+void BM_TenBlockRun(benchmark::State& state) {
+  const bool terminal = state.range(0) != 0;
+  int master = -1;
+  int slave = -1;
+  if (terminal) {
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+      state.SkipWithError("no pseudo-terminal");
+      return;
+    }
+    slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+  }
+  {
+    QuietConsole quiet;
+    std::optional<platform::TerminalConsole> tty;
+    if (terminal) tty.emplace(slave, slave);
+    platform::Console& console = terminal ? static_cast<platform::Console&>(*tty) : quiet;
+    Machine m(console);
+    generate_model(m.store, 1);
+    sort_model(m.store, m.text);
+    sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::routine_for);
+    for (auto _ : state) driver.run(sim::RunMode::kStart, output::mode::kNumeric);
+    set_counters(state, 10.0 * kSteps);
+  }
+  if (terminal) {
+    close(slave);
+    close(master);
+  }
+}
+BENCHMARK(BM_TenBlockRun)->ArgName("terminal")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace korvel::bench
