@@ -25,6 +25,25 @@ std::vector<unsigned char> readGzip(const char* path) {
   return bytes;
 }
 
+// In this console font the capitals Г, П and Ф are mapped to glyph slots that hold
+// box-drawing shapes; these three are drawn here instead, in the font's style.
+struct Redrawn {
+  unsigned code;
+  std::array<unsigned, 8> rows;
+};
+constexpr std::array<Redrawn, 3> kRedrawn{{
+    {0x413, {0xFE, 0x62, 0x60, 0x60, 0x60, 0x60, 0xF0, 0x00}},  // Г
+    {0x41F, {0xFE, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}},  // П
+    {0x424, {0x38, 0x7C, 0xD6, 0xD6, 0xD6, 0x7C, 0x38, 0x00}},  // Ф
+}};
+
+const Redrawn* redrawnGlyph(unsigned code) {
+  for (const Redrawn& glyph : kRedrawn) {
+    if (glyph.code == code) return &glyph;
+  }
+  return nullptr;
+}
+
 unsigned mikToUnicode(unsigned byte) {
   if (byte < 0x80) return byte;
   if (byte < 0xC0) return 0x410 + (byte - 0x80);
@@ -73,9 +92,11 @@ int main(int argc, char** argv) {
   for (unsigned byte = 0; byte < 256; ++byte) {
     const unsigned code = mikToUnicode(byte);
     const auto found = (code != 0) ? glyphOf.find(code) : glyphOf.end();
+    const Redrawn* redrawn = redrawnGlyph(code);
     out << "{";
     for (size_t row = 0; row < 8; ++row) {
-      const unsigned bits = found != glyphOf.end() ? psf[4 + found->second * 8 + row] : 0;
+      unsigned bits = found != glyphOf.end() ? psf[4 + found->second * 8 + row] : 0;
+      if (redrawn != nullptr) bits = redrawn->rows[row];
       char hex[8];
       std::snprintf(hex, sizeof hex, "0x%02X", bits);
       out << hex << (row < 7 ? "," : "");

@@ -36,6 +36,13 @@ TEST(Font, AsciiAndEveryMikLetterHaveDistinctGlyphs) {
   }
 }
 
+TEST(Font, GlyphsComeFromTheConsoleFontWithItsBrokenCapitalsRedrawn) {
+  EXPECT_EQ(mikGlyph('A'), (Glyph{0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00}));
+  EXPECT_EQ(mikGlyph(0x80), mikGlyph('A'));  // А shares the Latin glyph in this font
+  EXPECT_EQ(mikGlyph(0x8F), (Glyph{0xFE, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}));  // П
+  EXPECT_EQ(mikGlyph(0xAF), (Glyph{0x00, 0x00, 0xFE, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}));  // п
+}
+
 TEST(Numeric, RoundsHalvesAwayFromZero) {
   EXPECT_EQ(Round(0.5), 1);
   EXPECT_EQ(Round(-0.5), -1);
