@@ -63,7 +63,7 @@ TerminalConsole::TerminalConsole(int input_fd, int output_fd)
   settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   settings.c_cc[VMIN] = 1;
   settings.c_cc[VTIME] = 0;
-  ::tcsetattr(input_fd, TCSAFLUSH, &settings);
+  ::tcsetattr(input_fd, TCSADRAIN, &settings);  // keys typed ahead stay
 }
 
 TerminalConsole::~TerminalConsole() {

@@ -1,0 +1,137 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "korvel/platform/piped_console.h"
+#include "korvel/platform/terminal_console.h"
+
+namespace korvel::platform {
+namespace {
+
+// Both ends of a pipe, closed at the end of the test.
+struct Pipe {
+  Pipe() { EXPECT_EQ(::pipe(fd), 0); }
+  ~Pipe() {
+    close_write();
+    ::close(fd[0]);
+  }
+  void close_write() {
+    if (fd[1] >= 0) ::close(fd[1]);
+    fd[1] = -1;
+  }
+  void put(const std::string& bytes) {
+    ASSERT_EQ(::write(fd[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  std::string take() {
+    close_write();
+    std::string out;
+    char chunk[256];
+    ssize_t n;
+    while ((n = ::read(fd[0], chunk, sizeof chunk)) > 0) out.append(chunk, n);
+    return out;
+  }
+  int fd[2] = {-1, -1};
+};
+
+TEST(PipedConsole, LinesAreCutEchoedAndEndCleanly) {
+  Pipe input, output;
+  input.put("ab\r\nDC:1234567\n\nlast");
+  input.close_write();
+  {
+    PipedConsole console(input.fd[0], output.fd[1]);
+    console.write("?:");
+    EXPECT_EQ(console.read_line(7), "ab");
+    EXPECT_EQ(console.read_line(7), "DC:1234");
+    console.wait_return();
+    EXPECT_EQ(console.poll_key(), std::nullopt);
+    console.clear_screen();
+    console.set_cursor(3, 4);
+    EXPECT_EQ(console.read_line(14), "last");
+    EXPECT_THROW(console.read_line(7), EndOfInput);
+    EXPECT_THROW(console.wait_return(), EndOfInput);
+  }
+  EXPECT_EQ(output.take(), "?:ab\rDC:1234\r\rlast\r");
+}
+
+// The terminal console on a pseudo-terminal: keys go in at the master side,
+// the screen bytes come out of a pipe.
+class TerminalConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0); }
+  void TearDown() override {
+    ::close(master);
+    ::close(slave);
+  }
+  void keys(const std::string& bytes) {
+    ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  int master = -1;
+  int slave = -1;
+  Pipe screen;
+};
+
+TEST_F(TerminalConsoleTest, LineEditingEchoBellAndReturn) {
+  {
+    TerminalConsole console(slave, screen.fd[1]);
+    // Typed once the console is in raw mode, so the terminal does no editing.
+    keys(
+        "AB\x7f"
+        "CDEFGHIJ\r"
+        "x\x1b[A\r");
+    EXPECT_EQ(console.read_line(7), "ACDEFGH");
+    EXPECT_EQ(console.read_line(0), "");
+  }
+  EXPECT_EQ(screen.take(), "AB\b \bCDEFGH\a\a\r\a\r");
+}
+
+TEST_F(TerminalConsoleTest, ReturnWaitRefusesOtherKeys) {
+  {
+    TerminalConsole console(slave, screen.fd[1]);
+    keys("ab\r");
+    console.wait_return();
+  }
+  EXPECT_EQ(screen.take(), "\a\a\r");
+}
+
+TEST_F(TerminalConsoleTest, ScreenWrapsAfterColumnEighty) {
+  {
+    TerminalConsole console(slave, screen.fd[1]);
+    console.write(std::string(80, 'x') + "\r\n" + std::string(79, 'y') + "\rz");
+  }
+  EXPECT_EQ(screen.take(), std::string(80, 'x') + "\r\n\r\n" + std::string(79, 'y') + "\rz");
+}
+
+TEST_F(TerminalConsoleTest, PollSeesAWaitingKeyWithoutWaiting) {
+  TerminalConsole console(slave, screen.fd[1]);
+  EXPECT_EQ(console.poll_key(), std::nullopt);
+  keys(" ");
+  // Polls closer together than the poll interval do not ask the terminal.
+  std::optional<char> key;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!key && std::chrono::steady_clock::now() < give_up) key = console.poll_key();
+  EXPECT_EQ(key, ' ');
+}
+
+TEST_F(TerminalConsoleTest, SettingsComeBackAfterwards) {
+  termios before{};
+  ASSERT_EQ(::tcgetattr(slave, &before), 0);
+  {
+    TerminalConsole console(slave, screen.fd[1]);
+    termios raw{};
+    ::tcgetattr(slave, &raw);
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO), 0u);
+    EXPECT_EQ(raw.c_oflag & OPOST, 0u);
+  }
+  termios after{};
+  ::tcgetattr(slave, &after);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+}
+
+}  // namespace
+}  // namespace korvel::platform

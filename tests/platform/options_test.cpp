@@ -1,0 +1,26 @@
+#include "korvel/platform/options.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel::platform {
+namespace {
+
+TEST(Options, PlatformBindingsAndErrors) {
+  const auto none = parse_options({});
+  EXPECT_EQ(none.error, "");
+  EXPECT_EQ(none.options.printer_path, "KORVEL.PRN");
+  EXPECT_FALSE(none.options.help);
+
+  const auto set = parse_options({"--printer=/dev/usb/lp0", "--plotter=/dev/ttyS0", "--version"});
+  EXPECT_EQ(set.error, "");
+  EXPECT_EQ(set.options.printer_path, "/dev/usb/lp0");
+  EXPECT_EQ(set.options.plotter_path, "/dev/ttyS0");
+  EXPECT_TRUE(set.options.version);
+
+  for (const char* bad : {"--printer", "--printer=", "--printerX=a", "model.mod", "-x"}) {
+    EXPECT_NE(parse_options({bad}).error, "") << bad;
+  }
+}
+
+}  // namespace
+}  // namespace korvel::platform
