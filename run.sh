@@ -1,0 +1,27 @@
+#!/bin/sh
+# ./run.sh [KORVEL OPTIONS]   install what is missing, build (Release), start KORVEL
+# ./run.sh test               install what is missing, build, run the whole test suite
+# ./run.sh pelira             install what is missing, build, start PELIRA
+# KORVEL_BUILD_DIR (default build) and KORVEL_JOBS (default: all cores) adjust the build.
+set -eu
+cd "$(dirname "$0")"
+build=${KORVEL_BUILD_DIR:-build}
+jobs=${KORVEL_JOBS:-$(nproc)}
+
+sh scripts/setup.sh
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$build" -j "$jobs"
+
+case "${1:-}" in
+  test)
+    cd "$build"
+    exec ctest --output-on-failure -j "$jobs"
+    ;;
+  pelira)
+    shift
+    exec "$build/bin/pelira" "$@"
+    ;;
+  *)
+    exec "$build/bin/korvel" "$@"
+    ;;
+esac
