@@ -1,5 +1,7 @@
 #include "korvel/sim/blocks_sources.h"
 
+#include <optional>
+
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -13,6 +15,24 @@ constexpr std::int16_t kMultiplier = 245;
 constexpr std::int16_t kIncrement = 6563;
 constexpr std::int16_t kLargestState = 32767;
 constexpr Real kModulus = Real::from_bits(0x47800000);  // 32768
+
+// The whole number a state holds, when it is one the generator can produce.
+std::optional<std::int16_t> generator_state(Real state) {
+  IntResult n = to_integer(state);
+  if (!n.ok || n.value < 0 || !(from_integer(n.value) == state)) return std::nullopt;
+  return n.value;
+}
+
+// The next state in real arithmetic: z = 245 * state + 6563,
+// state = z - trunc(z / 32768) * 32768.
+Real next_state_in_reals(Arith& a, Real state) {
+  Real scaled = a.multiply(from_integer(kMultiplier), state);
+  Real z = a.add(scaled, from_integer(kIncrement));
+  Real quotient = a.divide(z, kModulus);
+  std::int16_t q = a.to_int(quotient);
+  Real wraps = a.multiply(from_integer(q), kModulus);
+  return a.subtract(z, wraps);
+}
 
 }  // namespace
 
@@ -61,12 +81,15 @@ bool noise(BlockCall& call) {
   Real state = block.work(kState);
   if (run.noise_mode == NoiseMode::kRestart && run.time.is_zero()) state = block_constants::kOne;
   Arith a(run.text);
-  Real scaled = a.multiply(from_integer(kMultiplier), state);
-  Real z = a.add(scaled, from_integer(kIncrement));
-  Real quotient = a.divide(z, kModulus);
-  std::int16_t q = a.to_int(quotient);
-  Real wraps = a.multiply(from_integer(q), kModulus);
-  state = a.subtract(z, wraps);
+  // For a whole-number state every step of the real computation is exact
+  // (the division by 32768 only moves the exponent), so integers give the
+  // same bits faster.
+  if (std::optional<std::int16_t> whole = generator_state(state)) {
+    state = from_integer(
+        static_cast<std::int16_t>((kMultiplier * *whole + kIncrement) % (kLargestState + 1)));
+  } else {
+    state = next_state_in_reals(a, state);
+  }
   Real doubled = a.multiply(block_constants::kTwo, state);
   Real unit = a.divide(doubled, from_integer(kLargestState));
   Real y = a.subtract(unit, block_constants::kOne);

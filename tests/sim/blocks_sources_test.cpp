@@ -64,6 +64,34 @@ TEST(Noise, ABlockThatNeverRanStartsFromZeroInProceedMode) {
   EXPECT_EQ(states_of(bench, block, 1), whole({6563}));
 }
 
+// The generator's arithmetic as written: every state from every whole state.
+TEST(Noise, EveryWholeStateStepsAsTheRealArithmeticDoes) {
+  Bench bench;
+  bench.run.noise_mode = NoiseMode::kProceed;
+  RecordView block = bench.block("NOI", {}, 0);
+  for (int s = 0; s <= 32767; ++s) {
+    Real state = from_integer(static_cast<std::int16_t>(s));
+    block.set_work(0, state);
+    ASSERT_TRUE(bench.call(block, {}));
+    Real z = add(multiply(from_integer(245), state).value, from_integer(6563)).value;
+    std::int16_t q = to_integer(divide(z, r(32768)).value).value;
+    Real next = subtract(z, multiply(from_integer(q), r(32768)).value).value;
+    ASSERT_EQ(block.work(0), next) << s;
+  }
+}
+
+TEST(Noise, AFractionalStateIsCarriedThroughRealArithmetic) {
+  Bench bench;
+  bench.run.noise_mode = NoiseMode::kProceed;
+  RecordView block = bench.block("NOI", {}, 0);
+  block.set_work(0, r(40000.5));
+  ASSERT_TRUE(bench.call(block, {}));
+  // 245 * 40000.5 + 6563 = 9806685.5 (rounded to 9806686 in the format), less 299 * 32768.
+  Real z = add(multiply(from_integer(245), r(40000.5)).value, from_integer(6563)).value;
+  Real wraps = multiply(from_integer(299), r(32768)).value;
+  EXPECT_EQ(block.work(0), subtract(z, wraps).value);
+}
+
 TEST(Noise, AStateBeyondTheGeneratorRangeFails) {
   Bench bench;
   bench.run.noise_mode = NoiseMode::kProceed;
