@@ -91,8 +91,10 @@ TEST_F(ProgramTest, WindowUnderXvfbShowsWhatHeadlessModeDraws) {
   }
   fs::create_directory(dir_ / "window");
   fs::create_directory(dir_ / "headless");
-  // Title, two moves to "Noise", the noise screen, back, and Esc to leave.
+  // Title, two moves to "Noise", the noise screen, back, and Esc to leave. The display
+  // libraries keep a few allocations to the end, which a leak-checking build must not count.
   writeFile("drive.sh",
+            "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
             "\"$1\" --snapshots=\"$2\" &\n"
             "pid=$!\n"
             "xdotool search --sync --onlyvisible --name '^pelira$' windowfocus --sync\n"
