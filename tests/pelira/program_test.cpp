@@ -91,19 +91,31 @@ TEST_F(ProgramTest, WindowUnderXvfbShowsWhatHeadlessModeDraws) {
   }
   fs::create_directory(dir_ / "window");
   fs::create_directory(dir_ / "headless");
-  // Title, two moves to "Noise", the noise screen, back, and Esc to leave. The display
-  // libraries keep a few allocations to the end, which a leak-checking build must not count.
+  // Title, two moves to "Noise", the noise screen, back, and Esc to leave; then a second
+  // window asked to quit, as closing it does. The display libraries keep a few allocations
+  // to the end, which a leak-checking build must not count.
   writeFile("drive.sh",
             "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
+            "find_window() { xdotool search --sync --onlyvisible --name '^pelira$' "
+            "windowfocus --sync; }\n"
             "\"$1\" --snapshots=\"$2\" &\n"
             "pid=$!\n"
-            "xdotool search --sync --onlyvisible --name '^pelira$' windowfocus --sync\n"
+            "find_window\n"
             "for k in space Tab Tab Return x Escape; do sleep 0.3; xdotool key \"$k\"; done\n"
-            "wait $pid\n");
+            "wait $pid\n"
+            "echo \"keys=$?\"\n"
+            "\"$1\" &\n"
+            "pid=$!\n"
+            "find_window\n"
+            "sleep 0.3\n"
+            "kill -TERM $pid\n"
+            "wait $pid\n"
+            "echo \"quit=$?\"\n");
   const Result window =
       run("timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' sh " + (dir_ / "drive.sh").string() +
           " " + pelira_ + " " + (dir_ / "window").string());
-  EXPECT_EQ(window.exitCode, 0) << window.output;
+  EXPECT_NE(window.output.find("keys=0\n"), std::string::npos) << window.output;
+  EXPECT_NE(window.output.find("quit=0\n"), std::string::npos) << window.output;
   writeFile("keys.txt", " \nTab\nTab\nEnter\nx\nEsc\n");
   const Result headless = run(pelira_ + " --headless --keys=" + (dir_ / "keys.txt").string() +
                               " --snapshots=" + (dir_ / "headless").string());
