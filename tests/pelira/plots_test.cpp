@@ -154,6 +154,21 @@ TEST(Diagrams, ExtentsOnA640By480Screen) {
   EXPECT_EQ(p.bottom, 420);
 }
 
+TEST(Diagrams, SecondScreenDrawsTheFilterOfItsSignal) {
+  const FrameBuffer radio = runHeadless({" ", "Enter", "Enter", "x"}).last();
+  const FrameBuffer rectangular = runHeadless({" ", "Enter", "Down", "Down", "Enter", "x"}).last();
+  const FrameBuffer packet =
+      runHeadless({" ", "Enter", "Down", "Enter", "2", "Enter", "3", "Enter", "x"}).last();
+  const std::string_view title = mik<"Структура на филтъра">();
+  for (const FrameBuffer* s : {&radio, &rectangular, &packet}) {
+    EXPECT_TRUE(showsText(*s, 340, 243, title));
+  }
+  EXPECT_EQ(radio.at(416, 364), kLightGray);                        // coil of the circuit
+  EXPECT_EQ(countColour(rectangular, 160, 320, 200, 320, 15), 41);  // integrator box top
+  EXPECT_EQ(countColour(rectangular, 400, 342, 639, 470, kLightGray), 0);
+  EXPECT_TRUE(showsText(packet, 132, 332, "Kopt(w)"));
+}
+
 TEST(Diagrams, SmallerScreensScaleTheDiagramAndClipIt) {
   const HeadlessRun low = runHeadless({" ", "Enter", "Enter", "x"}, 640, 200);
   const Box box = boundsOfDrawing(low.last(), 105, 198, 1, 638);
