@@ -1,10 +1,10 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,13 +26,14 @@ std::string readAll(std::istream& in) {
 }
 
 // Each key wait writes a snapshot when a folder was given; a failed write is reported once.
-std::function<void()> snapshotWriter(const std::string& folder, const pelira::FrameBuffer& screen,
-                                     std::shared_ptr<pelira::SnapshotFolder>& snapshots) {
+std::function<void()> snapshotWriter(const std::string& folder, const pelira::FrameBuffer& screen) {
   if (folder.empty()) return {};
-  snapshots = std::make_shared<pelira::SnapshotFolder>(folder);
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  auto snapshots = std::make_shared<pelira::SnapshotFolder>(folder);
   return [snapshots, &screen, reported = false]() mutable {
     if (!snapshots->write(screen) && !reported) {
-      std::cerr << "pelira: cannot write snapshots to the folder\n";
+      std::cerr << "pelira: cannot write snapshots to " << snapshots->folder() << "\n";
       reported = true;
     }
   };
@@ -58,9 +59,7 @@ int runHeadless(const pelira::Options& options) {
   }
   pelira::FrameBuffer screen(options.width, options.height);
   pelira::Graph graph(screen);
-  std::shared_ptr<pelira::SnapshotFolder> snapshots;
-  pelira::ScriptKeyboard keyboard(std::move(*keys),
-                                  snapshotWriter(options.snapshotPath, screen, snapshots));
+  pelira::ScriptKeyboard keyboard(std::move(*keys), snapshotWriter(options.snapshotPath, screen));
   return pelira::runDemo(graph, keyboard);
 }
 
@@ -72,8 +71,7 @@ int runWindow(const pelira::Options& options) {
     return kExitNoGraphics;
   }
   pelira::Graph graph(screen);
-  std::shared_ptr<pelira::SnapshotFolder> snapshots;
-  window->setOnWait(snapshotWriter(options.snapshotPath, screen, snapshots));
+  window->setOnWait(snapshotWriter(options.snapshotPath, screen));
   return pelira::runDemo(graph, *window);
 }
 

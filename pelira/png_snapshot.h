@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "pelira/frame_buffer.h"
 
@@ -15,6 +16,7 @@ class SnapshotFolder {
   explicit SnapshotFolder(std::string folder) : folder_(std::move(folder)) {}
   // Writes the next snapshot; false when it could not be written.
   bool write(const FrameBuffer& picture);
+  const std::string& folder() const { return folder_; }
 
  private:
   std::string folder_;
