@@ -151,3 +151,23 @@ TEST(RunCommands, NoiseModeProceedContinuesTheSequenceInTheNextStartRun) {
 
 }  // namespace
 }  // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST(RunCommands, DisplayAndPlotterRunsRunWithoutTheirDevicesYet) {
+  Session session;
+  session.before_start_menu(typical_model);
+  session.type_lines({"N", "SD", "", "PD:2", "", "SY5", "PY3", "V", "0", ""});
+  session.run();
+  EXPECT_BYTES(session.reply(1), kStart);
+  EXPECT_BYTES(session.reply(2), kPrompt);
+  EXPECT_BYTES(session.reply(3), kProceed);
+  EXPECT_BYTES(session.reply(5), s(kStart) + s(kIllegalCommand) + s(kPrompt));
+  EXPECT_BYTES(session.reply(6), s(kProceed) + s(kPrompt));
+  // SD ended at 2.5, PD evaluated 2.5 once more beyond the final time, PY3 once again.
+  EXPECT_BYTES(session.reply(8), "\r\n" + it(0) + rt(r(3.5)) + "\r\n\r\n:");
+}
+
+}  // namespace
+}  // namespace korvel::testing

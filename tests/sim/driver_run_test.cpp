@@ -91,6 +91,17 @@ TEST(DriverRun, HaltStopsAfterTheStepsOutputAndProceedRepeatsThatTime) {
   EXPECT_EQ(b.console.screen, line(0.75, -0.25) + halt);
 }
 
+// The driver starts an input sum from the first value instead of adding it
+// to 0; that relies on 0 + v being v for every pattern.
+TEST(DriverRun, AddingToZeroGivesEveryPatternBack) {
+  for (std::uint32_t bits : {0x00000001u, 0x80000000u, 0x80000001u, 0x007FFFFFu, 0x3F800000u,
+                             0x7FFFFFFFu, 0xFFFFFFFFu, 0xC0000000u, 0x00800000u}) {
+    const RealResult sum = add(Real(), Real::from_bits(bits));
+    EXPECT_TRUE(sum.ok);
+    EXPECT_EQ(sum.value.bits(), bits);
+  }
+}
+
 TEST(DriverRun, OverflowInABlockIsACalculationErrorOfThatBlock) {
   RunBench b;
   b.block(1, "CON", {}, {1e38});
