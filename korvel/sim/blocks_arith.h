@@ -82,6 +82,12 @@ inline bool is_positive(Real a) {
   return !a.is_zero() && !a.is_negative();
 }
 
+// The limiter: the upper limit is tested first, so with lower above upper an
+// input above upper still gives upper.
+inline Real limited(Real x, Real lower, Real upper) {
+  return greater(x, upper) ? upper : less(x, lower) ? lower : x;
+}
+
 // `value` with its sign inverted when `x` is negative; zero stays the zero pattern.
 inline Real negated_if_negative(Real value, Real x) {
   return x.is_negative() && !value.is_zero() ? value.negated() : value;

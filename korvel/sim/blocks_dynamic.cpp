@@ -51,11 +51,7 @@ bool integrate(BlockCall& call) {
                                      : integration_step(a, call.run, y, f, block.work(kState));
   if (!a.ok()) return false;
   block.set_work(kState, f);
-  if (kind.limited) {
-    Real lower = block.parameter(1);
-    Real upper = block.parameter(2);
-    z = greater(z, upper) ? upper : less(z, lower) ? lower : z;
-  }
+  if (kind.limited) z = limited(z, block.parameter(1), block.parameter(2));
   block.set_output(z);
   return true;
 }

@@ -73,11 +73,7 @@ bool smallest(BlockCall& call) {
 }
 
 bool limit(BlockCall& call) {
-  Real x = call.input_sum;
-  Real lower = call.block.parameter(0);
-  Real upper = call.block.parameter(1);
-  Real y = greater(x, upper) ? upper : less(x, lower) ? lower : x;
-  call.block.set_output(y);
+  call.block.set_output(limited(call.input_sum, call.block.parameter(0), call.block.parameter(1)));
   return true;
 }
 
