@@ -50,21 +50,22 @@ std::string plot_lines(int from, int to, std::string_view end = "") {
   return lines;
 }
 
-// The legend is the TB listing typed first in each session (reply 1).
-std::string legend(const Session& session) {
-  std::string tb = session.reply(1);
+// The legend is the TB listing typed earlier in the session (reply 1 unless
+// given).
+std::string legend(const Session& session, std::size_t tb_line = 1) {
+  std::string tb = session.reply(tb_line);
   return tb.substr(0, tb.size() - kPrompt.size()) + "\r\n";
 }
 
 TEST(RunCommands, TypicalUseWithNumericPrintPlotAndProceed) {
   Session session;
-  session.before_start_menu(typical_model);
-  session.type_lines({"N", "TB", "SN", "SP", "PN"});
+  session.type_lines({"K", "1,CON", "2,INT,1,-3", "3,GAI,2", "", "1,1", "3,1", "", "0,0,10",
+                      "2,0,1", "", "", "", "0.5,2", "TB", "SN", "SP", "PN"});
   session.run();
-  const std::string tb = legend(session);
-  EXPECT_BYTES(session.reply(2), s(kStart) + tb + numeric(0, 4) + s(kPrompt));
-  EXPECT_BYTES(session.reply(3), s(kStart) + tb + plot_lines(0, 4) + s(kPrompt));
-  EXPECT_BYTES(session.reply(4), s(kProceed) + tb + numeric(5, 5) + s(kPrompt));
+  const std::string tb = legend(session, 14);
+  EXPECT_BYTES(session.reply(15), s(kStart) + tb + numeric(0, 4) + s(kPrompt));
+  EXPECT_BYTES(session.reply(16), s(kStart) + tb + plot_lines(0, 4) + s(kPrompt));
+  EXPECT_BYTES(session.reply(17), s(kProceed) + tb + numeric(5, 5) + s(kPrompt));
   EXPECT_EQ(numeric(1, 1), "   0.5000000     0.5000000  \r\n");
   EXPECT_PRINTER(session, "");
   EXPECT_FALSE(session.program().shell.nothing_calculated);
