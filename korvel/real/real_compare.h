@@ -17,29 +17,38 @@ inline Order order_of_difference(Real a, Real b) {
 
 }  // namespace real_detail
 
-// Equal to the sign of a - b, without packing the difference where that
-// is safe: with an exponent of at least -100 the difference cannot
-// underflow or land on +2^-128 (whose pattern is the zero pattern), so
-// opposite signs order by the sign of a (also when the difference would
-// overflow), and same signs by the aligned significands.
+// Orders magnitudes as exponent, then significand, with field 255
+// (e = -128) lowest: the exponent field plus one, modulo 256.
+constexpr std::uint32_t magnitude_key(Real r) {
+  return ((r.bits() & ~real_detail::kSignBit) + real_detail::kHiddenBit) & ~real_detail::kSignBit;
+}
+
+// Equal to the sign of a - b as the subtraction computes it. With an
+// exponent of at least -100 the difference can neither underflow nor land
+// on +2^-128 (whose pattern is the zero pattern), so it is decided without
+// computing it: opposite signs order by the sign of a (also when the
+// difference would overflow); equal signs by the magnitudes, except that
+// aligning 0xFFFFFF one place up rounds it to 0x800000, so neighbouring
+// patterns across an exponent step compare equal. Free of data-dependent
+// branches, since the signs in a run are unpredictable.
 inline Order compare(Real a, Real b) {
   using namespace real_detail;
   if (a.is_zero() || b.is_zero()) return order_of_difference(a, b);
-  const Parts pa = unpack(a);
-  const Parts pb = unpack(b);
-  if (pa.exponent < -100 && pb.exponent < -100) return order_of_difference(a, b);
+  const std::uint32_t ka = magnitude_key(a);
+  const std::uint32_t kb = magnitude_key(b);
+  if ((ka | kb) < (28u << 23)) return order_of_difference(a, b);
 
-  const Order a_sign = pa.negative ? Order::kLess : Order::kGreater;
-  if (pa.negative != pb.negative) return a_sign;
-  std::uint32_t ma = pa.significand;
-  std::uint32_t mb = pb.significand;
-  if (pa.exponent < pb.exponent) {
-    ma = shift_right_rounded(ma, pb.exponent - pa.exponent);
-  } else if (pb.exponent < pa.exponent) {
-    mb = shift_right_rounded(mb, pa.exponent - pb.exponent);
-  }
-  if (ma == mb) return Order::kEqual;
-  return (ma > mb) == !pa.negative ? Order::kGreater : Order::kLess;
+  const auto diff = static_cast<std::int32_t>(ka - kb);
+  const bool equal = diff == 0 || (diff == 1 && (ka & kFractionMask) == 0) ||
+                     (diff == -1 && (kb & kFractionMask) == 0);
+  const int a_negative = static_cast<int>(a.bits() >> 31);
+  const int opposite = static_cast<int>((a.bits() ^ b.bits()) >> 31);
+  // +1 when a lies further from zero than b on its side (or the signs
+  // differ), -1 when nearer; then turned to a's side of zero.
+  const int away = (opposite | static_cast<int>(diff > 0)) * 2 - 1;
+  const int order = (away ^ -a_negative) + a_negative;
+  const int keep = -static_cast<int>(opposite | !equal);
+  return static_cast<Order>(order & keep);
 }
 
 }  // namespace korvel

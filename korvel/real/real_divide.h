@@ -26,11 +26,12 @@ inline DivisionResult divide(Real a, Real b) {
   const double dividend = static_cast<double>(std::uint64_t{pa.significand} << 24);
   auto quotient = static_cast<std::uint32_t>(dividend / static_cast<double>(pb.significand));
 
-  std::uint32_t m = quotient;
-  if (quotient >= kCarryBit) {
-    m = (quotient >> 1) + (quotient & 1u);
-    if (++exponent > kMaxExponent) return {Real{}, false, DivisionNote::kOverflow};
-  }
+  // A quotient of 25 bits is rounded on its last one; 24 bits stay as
+  // they are.
+  const std::uint32_t wide = quotient >> 24;
+  const std::uint32_t m = (quotient >> wide) + (quotient & wide);
+  exponent += static_cast<int>(wide);
+  if (exponent > kMaxExponent) return {Real{}, false, DivisionNote::kOverflow};
   return {pack(pa.negative != pb.negative, exponent, m)};
 }
 

@@ -16,10 +16,12 @@ constexpr RealResult multiply_parts(const Parts& a, const Parts& b) {
 
   const std::uint64_t product = std::uint64_t{a.significand} * b.significand;
   auto upper = static_cast<std::uint32_t>((product + 0x8000u) >> 16);
-  if ((upper & kSignBit) == 0) {
-    upper <<= 1;
-    if (--exponent < kMinExponent) return {Real{}};
-  }
+  // Normalise by one place when bit 31 is clear (about half of all
+  // products, so without a branch).
+  const std::uint32_t low = (upper >> 31) ^ 1u;
+  upper <<= low;
+  exponent -= static_cast<int>(low);
+  if (exponent < kMinExponent) return {Real{}};
   std::uint32_t m = (upper >> 8) + ((upper >> 7) & 1u);
   if (m == kCarryBit) {
     m = kHiddenBit;
