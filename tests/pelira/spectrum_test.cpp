@@ -119,5 +119,22 @@ TEST(SpectrumScreen, NoiseAddsAFlatTenPixelBandUnderTheSpectrum) {
   EXPECT_EQ(tallestBarTopAt(noisy.last(), 167), 459);
 }
 
+TEST(SpectrumScreen, ScreensWiderThanTheOldTableUseEveryColumn) {
+  // 1600 columns: more than the 1000 table entries the spectrum once had.
+  const auto run = runHeadless({" ", "Enter", "Down", "Down", "Enter", "x"}, 1600, 480);
+  ASSERT_EQ(run.snapshots.size(), 7u);
+  const FrameBuffer& spectrum = run.snapshots[5];
+  const FrameBuffer& transfer = run.last();
+  int spectrumColumns = 0;
+  int transferColumns = 0;
+  for (int x = 1011; x < 1598; ++x) {
+    if (topOfColumn(spectrum, x, 252, 468) >= 0) ++spectrumColumns;
+    if (topOfColumn(transfer, x, 30, 238) >= 0) ++transferColumns;
+  }
+  // Bars everywhere but at the nulls of the rectangular pulse's spectrum.
+  EXPECT_GT(spectrumColumns, 500);
+  EXPECT_GT(transferColumns, 500);
+}
+
 }  // namespace
 }  // namespace pelira
