@@ -16,8 +16,22 @@ namespace {
 
 constexpr int kFirstColumn = 10;
 
-constexpr PulseKind kRadio{true, SOM2, 50.0, 25, 0, 2, 20, SOUT2};
-constexpr PulseKind kRectangular{false, SOM1, 40.0, 30, 1, 3, 15, SOUT1};
+constexpr PulseKind kRadio{.radio = true,
+                           .spectrum = SOM2,
+                           .frequencyStep = 50.0,
+                           .spectrumLabelRise = 25,
+                           .filterForm = 0,
+                           .scaleDivisor = 2,
+                           .outputLabelRise = 20,
+                           .outputPlot = SOUT2};
+constexpr PulseKind kRectangular{.radio = false,
+                                 .spectrum = SOM1,
+                                 .frequencyStep = 40.0,
+                                 .spectrumLabelRise = 30,
+                                 .filterForm = 1,
+                                 .scaleDivisor = 3,
+                                 .outputLabelRise = 15,
+                                 .outputPlot = SOUT1};
 
 // Every screen after the first starts on a cleared screen with the frame and the Esc marker.
 void beginScreen(Demo& d) {
