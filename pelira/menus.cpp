@@ -32,27 +32,27 @@ struct MenuLayout {
 
 constexpr int kItemStep = 20;
 
-constexpr MenuLayout kMainMenu{-50,
-                               -60,
-                               -55,
-                               20,
-                               {{{mik<"Сигнал">(), -30, -55},
-                                 {mik<"Сигнал + шум ">(), -10, -5},
-                                 {mik<"Шум">(), 10, -75},
-                                 {mik<"Изход ">(), 30, -60},
-                                 {}}},
-                               4};
+constexpr MenuLayout kMainMenu{.textDx = -50,
+                               .frameDx = -60,
+                               .frameDy = -55,
+                               .firstPosition = 20,
+                               .items = {{{mik<"Сигнал">(), -30, -55},
+                                          {mik<"Сигнал + шум ">(), -10, -5},
+                                          {mik<"Шум">(), 10, -75},
+                                          {mik<"Изход ">(), 30, -60},
+                                          {}}},
+                               .count = 4};
 
-constexpr MenuLayout kSignalMenu{-110,
-                                 -120,
-                                 -45,
-                                 0,
-                                 {{{mik<"Единичен радиоимпулс">(), -40, 0},
-                                   {mik<"Пакет радиоимпулси">(), -20, -20},
-                                   {mik<"Единичен правоъгълен импулс">(), 0, 55},
-                                   {mik<"Пакет правоъгълни импулси">(), 20, 40},
-                                   {mik<"Изход">(), 40, -120}}},
-                                 5};
+constexpr MenuLayout kSignalMenu{.textDx = -110,
+                                 .frameDx = -120,
+                                 .frameDy = -45,
+                                 .firstPosition = 0,
+                                 .items = {{{mik<"Единичен радиоимпулс">(), -40, 0},
+                                            {mik<"Пакет радиоимпулси">(), -20, -20},
+                                            {mik<"Единичен правоъгълен импулс">(), 0, 55},
+                                            {mik<"Пакет правоъгълни импулси">(), 20, 40},
+                                            {mik<"Изход">(), 40, -120}}},
+                                 .count = 5};
 
 constexpr int kMainExitItem = 80;
 constexpr int kSignalExitItem = 80;
