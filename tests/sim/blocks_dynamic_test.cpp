@@ -42,6 +42,20 @@ TEST(Integrators, IntegrateTimeWithTheTwoStepFormulaAfterOneEulerStep) {
     double t = 0.1 * i;
     EXPECT_NEAR(d(out[i]), t * t / 2 - 0.005, 1e-5) << i;
   }
+  // Step 3 bit for bit: z + h/2 * (3 * f - g) with f = t(2), g = t(1).
+  std::vector<Real> t = accumulated_times(bench.run.delta, 3);
+  Real three_f = multiply(r(3), t[2]).value;
+  Real increment = multiply(bench.run.half_step, subtract(three_f, t[1]).value).value;
+  EXPECT_EQ(out[3], add(out[2], increment).value);
+}
+
+TEST(Integrators, EulerIntegratorTakesOneStepEachTime) {
+  Bench bench;
+  RecordView block = bench.block("EUL", {0}, 1);
+  std::vector<Real> out = bench.steps(block, 4, none, [](Real t) { return t; });
+  std::vector<Real> t = accumulated_times(bench.run.delta, 4);
+  EXPECT_EQ(out[2], multiply(bench.run.delta, t[1]).value);
+  EXPECT_EQ(out[3], add(out[2], multiply(bench.run.delta, t[2]).value).value);
 }
 
 TEST(Integrators, StartFromTheirInitialOutput) {
