@@ -11,7 +11,7 @@ inline constexpr int kBlack = 0;
 inline constexpr int kLightGray = 7;
 inline constexpr int kWhite = 15;
 
-// The drawing services the demonstrator relies on, BGI style: the viewport is the whole
+// The drawing services the demonstrator relies on: the viewport is the whole
 // screen, clipping is on, texts use the 8x8 font left- and top-aligned.
 class Graph {
  public:
