@@ -46,7 +46,8 @@ bool RunDriver::set_up(RunMode mode, std::uint8_t output_mode) {
 
   run_.store = store_.image();
   run_.store_top = store_.store_top();
-  run_.free_area_mark = store_.order_list_end();
+  run_.free_area_start = store_.order_list_end();
+  run_.free_area_mark = run_.free_area_start;
   run_.delta = store_.delta();
   run_.final_time = store_.final_time();
   run_.output_mode = output_mode;

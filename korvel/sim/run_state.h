@@ -49,6 +49,7 @@ struct RunState {
   // Free area of the store for delay buffers: [mark, top) as offsets into
   // `store`; the mark moves up as buffers are taken at time 0 of a start run.
   std::uint8_t* store = nullptr;
+  std::uint32_t free_area_start = 0;  // end of the execution order list, fixed for a run
   std::uint32_t free_area_mark = 0;
   std::uint32_t store_top = 0;
 
