@@ -16,10 +16,11 @@ RealResult real_log(Real x) {
   real_detail::CheckedOps ops;
   const Real scale = ops.mul(from_integer(static_cast<std::int16_t>(p.exponent)), kLn2);
   const Real s = ops.div(ops.sub(y, kRootHalf), ops.add(y, kRootHalf));
+  const Real square = ops.mul(s, s);  // formed once, used for every power
   Real acc = ops.mul(s, kTwo);
   Real power = s;
   for (const Real k : {kL3, kL5, kL7}) {
-    power = ops.mul(ops.mul(s, s), power);
+    power = ops.mul(square, power);
     acc = ops.add(acc, ops.mul(k, power));
   }
   return ops.result(ops.add(ops.add(scale, acc), kMinusHalfLn2));

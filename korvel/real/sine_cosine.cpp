@@ -44,10 +44,13 @@ Real folded_sine(Real a, bool negative) {
   if (at_least(r, kHalfPi)) r = ops.sub(kPi, r);
   const Real v = ops.div(r, kHalfPi);
 
+  // Each odd power is (v * v) * the previous one; v * v is the same product
+  // every time, so it is formed once.
+  const Real square = ops.mul(v, v);
   Real acc = ops.mul(kS1, v);
   Real power = v;
   for (const Real k : {kS3, kS5, kS7, kS9}) {
-    power = ops.mul(ops.mul(v, v), power);
+    power = ops.mul(square, power);
     acc = ops.add(ops.mul(k, power), acc);
   }
   // A zero result of a negative sine becomes the tiny negative 0x80000000.
