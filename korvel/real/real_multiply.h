@@ -22,11 +22,10 @@ constexpr RealResult multiply_parts(const Parts& a, const Parts& b) {
   upper <<= low;
   exponent -= static_cast<int>(low);
   if (exponent < kMinExponent) return {Real{}};
-  std::uint32_t m = (upper >> 8) + ((upper >> 7) & 1u);
-  if (m == kCarryBit) {
-    m = kHiddenBit;
-    if (++exponent > kMaxExponent) return kFailure;
-  }
+  // Rounding up 0xFFFFFF gives 2^24: fraction 0 and the next exponent.
+  const std::uint32_t m = (upper >> 8) + ((upper >> 7) & 1u);
+  exponent += static_cast<int>(m >> 24);
+  if (exponent > kMaxExponent) return kFailure;
   return {pack(a.negative != b.negative, exponent, m)};
 }
 

@@ -15,10 +15,12 @@ Real initial_guess(const real_detail::Parts& x) {
   return real_detail::pack(false, exponent, guess_top << 16 | (x.significand & 0xFFFFu));
 }
 
-// Halves exactly by lowering the exponent.
+// Halves exactly by lowering the exponent field (modulo 256, as the
+// working exponent wraps).
 Real halved(Real g) {
-  const real_detail::Parts p = real_detail::unpack(g);
-  return real_detail::pack(p.negative, static_cast<std::int8_t>(p.exponent - 1), p.significand);
+  constexpr std::uint32_t kFieldMask = 0xFFu << 23;
+  const std::uint32_t field = (g.bits() - (1u << 23)) & kFieldMask;
+  return Real::from_bits((g.bits() & ~kFieldMask) | field);
 }
 
 }  // namespace

@@ -150,6 +150,21 @@ TEST(ReadReal, FieldsAndFailures) {
   EXPECT_EQ(read_real("0.9999996\r", 0)->value.bits(), 0x3FFFFFF0u);
 }
 
+TEST(ReadReal, TypedValuesShownAgain) {
+  const std::pair<const char*, const char*> cases[] = {
+      {".9999996\r", "   1.0000     "},
+      {"0.9999996\r", "   0.9999990  "},  // the leading zero takes a kept digit
+      {"999.9996\r", "   1.000E+03  "},
+      {"3.14159265\r", "   3.1415     "},
+      {"-2.5E-12\r", "  -2.500E-12  "},
+  };
+  for (const auto& [line, text] : cases) {
+    const auto r = read_real(line, 0);
+    ASSERT_TRUE(r) << line;
+    EXPECT_EQ(view(real_text(r->value)), text) << line << " read as " << hex(r->value);
+  }
+}
+
 TEST(ReadReal, FieldsOfOneLineAndTheirPositions) {
   const std::string line = "3,,7\r";
   const auto first = read_real(line, 0);
