@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "korvel/platform/scripted_console.h"
+#include "korvel/platform/scripted_devices.h"
 #include "korvel/shell/text/number_entry.h"
 #include "korvel/shell/text/number_text.h"
 #include "korvel/shell/text/text_io.h"
@@ -51,28 +53,9 @@ TEST(RealText, EndsWithPrintableTextOnAnyPattern) {
   }
 }
 
-class ScreenRecord : public platform::Console {
- public:
-  void write(std::string_view bytes) override { shown.append(bytes); }
-  std::string read_line(std::size_t) override { return {}; }
-  void wait_return() override {}
-  std::optional<char> poll_key() override { return std::nullopt; }
-  void set_text_mode() override {}
-  void clear_screen() override {}
-  void set_cursor(int, int) override {}
-  void flush() override {}
-  std::string shown;
-};
-
-class PaperRecord : public platform::Printer {
- public:
-  void put(std::uint8_t byte) override { printed.push_back(static_cast<char>(byte)); }
-  std::string printed;
-};
-
 TEST(PrintNumbers, FollowThePrinterSwitch) {
-  ScreenRecord screen;
-  PaperRecord paper;
+  platform::ScriptedConsole screen;
+  platform::CapturedPrinter paper;
   TextIo io(screen, paper);
   print_integer(io, -12);
   print_real(io, bits(pattern(12.5)));
@@ -80,8 +63,8 @@ TEST(PrintNumbers, FollowThePrinterSwitch) {
   print_real(io, bits(pattern(-1.0)));
   print_integer(io, 7);
   io.printer_off();
-  EXPECT_EQ(screen.shown, "   -12   12.5000     ");
-  EXPECT_EQ(paper.printed, "  -1.0000          7 ");
+  EXPECT_EQ(screen.screen(), "   -12   12.5000     ");
+  EXPECT_EQ(paper.bytes(), "  -1.0000          7 ");
 }
 
 struct IntegerCase {

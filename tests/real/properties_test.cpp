@@ -150,28 +150,22 @@ std::string pair_text(Real a, Real b) {
   return hex(a) + ", " + hex(b);
 }
 
+template <typename Result>
+::testing::AssertionResult same_result(const char* op, Real a, Real b, const Result& fast,
+                                       const Result& slow) {
+  if (fast.value == slow.value && fast.ok == slow.ok) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << op << " " << pair_text(a, b) << " got " << hex(fast.value)
+                                       << (fast.ok ? "" : " (fails)") << " expected "
+                                       << hex(slow.value) << (slow.ok ? "" : " (fails)");
+}
+
 TEST(RealProperties, FastOperationsMatchTheStepByStepForms) {
   for (const auto& [a, b] : pairs()) {
-    const RealResult sum = add(a, b);
-    const RealResult slow_sum = slow_add(a, b);
-    ASSERT_EQ(sum.value, slow_sum.value) << "add " << pair_text(a, b) << " got " << hex(sum.value)
-                                         << " expected " << hex(slow_sum.value);
-    ASSERT_EQ(sum.ok, slow_sum.ok) << "add " << pair_text(a, b);
-
-    const RealResult product = multiply(a, b);
-    const RealResult slow_product = slow_multiply(a, b);
-    ASSERT_EQ(product.value, slow_product.value)
-        << "multiply " << pair_text(a, b) << " got " << hex(product.value) << " expected "
-        << hex(slow_product.value);
-    ASSERT_EQ(product.ok, slow_product.ok) << "multiply " << pair_text(a, b);
-
+    ASSERT_TRUE(same_result("add", a, b, add(a, b), slow_add(a, b)));
+    ASSERT_TRUE(same_result("multiply", a, b, multiply(a, b), slow_multiply(a, b)));
     const DivisionResult quotient = divide(a, b);
-    const DivisionResult slow_quotient = slow_divide(a, b);
-    ASSERT_EQ(quotient.value, slow_quotient.value)
-        << "divide " << pair_text(a, b) << " got " << hex(quotient.value) << " expected "
-        << hex(slow_quotient.value);
-    ASSERT_EQ(quotient.ok, slow_quotient.ok) << "divide " << pair_text(a, b);
-    ASSERT_EQ(quotient.note, slow_quotient.note) << "divide " << pair_text(a, b);
+    ASSERT_TRUE(same_result("divide", a, b, quotient, slow_divide(a, b)));
+    ASSERT_EQ(quotient.note, slow_divide(a, b).note) << "divide " << pair_text(a, b);
   }
 }
 
