@@ -36,13 +36,13 @@ void set_buffer(const RecordView& block, Buffer b) {
   store_u16(w + kBufferEnd, b.end);
 }
 
-// A buffer this block may use: set by a start run and lying inside the store.
-// A model loaded from a file, or a delay that needed no buffer when the last
-// start run set it up, fails here instead of touching arbitrary memory.
+// A buffer this block may use: set by a start run and lying in the free area.
+// Positions read from a model file, or a delay that needed no buffer when the
+// last start run set it up, fail here instead of overwriting records.
 bool usable(const Buffer& b, const RunState& run) {
-  return run.store != nullptr && b.start < b.end && b.end <= run.store_top &&
-         b.current >= b.start && b.current < b.end && (b.end - b.start) % kCellBytes == 0 &&
-         (b.current - b.start) % kCellBytes == 0;
+  return run.store != nullptr && b.start >= run.free_area_start && b.start < b.end &&
+         b.end <= run.store_top && b.current >= b.start && b.current < b.end &&
+         (b.end - b.start) % kCellBytes == 0 && (b.current - b.start) % kCellBytes == 0;
 }
 
 // Time zero: takes the buffer from the free-area mark and fills it with P3.

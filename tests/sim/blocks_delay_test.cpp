@@ -100,6 +100,26 @@ TEST(Delay, NeedingABufferTheStartRunDidNotTakeIsACalculationError) {
   EXPECT_EQ(bench.store[Bench::kFreeArea], 0);
 }
 
+TEST(Delay, BufferPositionsOutsideTheFreeAreaAreNeverUsed) {
+  struct Positions {
+    std::uint16_t start, current, end;
+  };
+  for (Positions p : {Positions{8, 8, 24}, Positions{8000, 8000, 8400}, Positions{2048, 2050, 2064},
+                      Positions{2048, 2064, 2064}}) {
+    Bench bench;
+    RecordView block = bench.block("DEL", {100, 0.5, 0}, 1);
+    std::uint8_t* w = block.work_area();
+    store_u16(w + 4, p.start);
+    store_u16(w + 6, p.current);
+    store_u16(w + 8, p.end);
+    store_i16(w + 10, 1);
+    const std::vector<std::uint8_t> before = bench.store;
+    bench.run.time = bench.run.delta;
+    EXPECT_FALSE(bench.call(block, {})) << p.start;
+    EXPECT_EQ(bench.store, before) << p.start;
+  }
+}
+
 TEST(Delay, ProceedContinuesWithTheBufferOfTheStartRun) {
   Bench bench;
   RecordView block = bench.block("DEL", {100, 0.3, 0}, 1);

@@ -72,6 +72,7 @@ class Bench {
   Bench() : text_(console_, printer_), run(text_) {
     run.store = store.data();
     run.store_top = static_cast<std::uint32_t>(store.size());
+    run.free_area_start = kFreeArea;
     run.free_area_mark = kFreeArea;
     set_delta(0.1);
   }
