@@ -33,7 +33,7 @@ Real reduce(Real a, CheckedOps& ops) {
 }
 
 // Steps shared by the sine and the cosine once |x| (shifted by pi/2 for the
-// cosine) is known; inner failures are ignored as the old routine did.
+// cosine) is known. Inner failures are ignored: the sine always has a value.
 Real folded_sine(Real a, bool negative) {
   CheckedOps ops;
   Real r = reduce(a, ops);

@@ -84,6 +84,22 @@ TEST(Elementary, ExactResults) {
   }
 }
 
+// From 2pi * 32768 on, the reduction takes away power-of-two multiples of
+// 2pi until the quotient fits an integer; the result keeps few correct
+// digits but stays a sine.
+TEST(Elementary, LargeArgumentsStillGiveASine) {
+  for (double x = 2.1e5; x < 6e11; x *= 1.37) {
+    const Real a = bits(pattern(static_cast<float>(x)));
+    for (const RealResult r : {real_sin(a), real_cos(a)}) {
+      ASSERT_TRUE(r.ok) << hex(a);
+      ASSERT_LE(std::abs(value_of(r.value)), 1.0) << hex(a);
+    }
+  }
+  // Just below 2pi * 32768 the quotient still fits: full accuracy.
+  const Real below = bits(pattern(205000.0));
+  EXPECT_NEAR(value_of(real_sin(below).value), std::sin(205000.0), 2e-3);
+}
+
 TEST(Elementary, SineIsOddAndCosineEvenToTheBit) {
   for (const Real x : testing::operand_sample(5000, 99)) {
     ASSERT_EQ(real_sin(x.negated()).value, real_sin(x).value.negated()) << hex(x);
