@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,13 @@ namespace {
 constexpr int kExitNoGraphics = 1;
 constexpr int kExitUsage = 2;
 
-std::string readAll(std::istream& in) {
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The whole stream; nothing when it cannot be read (a folder named as the key script, say).
+std::optional<std::string> readAll(std::istream& in) {
+  try {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
+  }
 }
 
 // Each key wait writes a snapshot when a folder was given; a failed write is reported once.
@@ -40,19 +46,19 @@ std::function<void()> snapshotWriter(const std::string& folder, const pelira::Fr
 }
 
 int runHeadless(const pelira::Options& options) {
-  std::string script;
+  std::optional<std::string> script;
   if (options.keysPath.empty()) {
     script = readAll(std::cin);
-  } else {
-    std::ifstream file(options.keysPath, std::ios::binary);
-    if (!file) {
-      std::cerr << "pelira: cannot read the key script " << options.keysPath << "\n";
-      return kExitUsage;
-    }
+  } else if (std::ifstream file(options.keysPath, std::ios::binary); file) {
     script = readAll(file);
   }
+  if (!script) {
+    std::cerr << "pelira: cannot read the key script "
+              << (options.keysPath.empty() ? "from standard input" : options.keysPath) << "\n";
+    return kExitUsage;
+  }
   std::string error;
-  auto keys = pelira::parseKeyScript(script, error);
+  auto keys = pelira::parseKeyScript(*script, error);
   if (!keys) {
     std::cerr << "pelira: " << error << "\n";
     return kExitUsage;

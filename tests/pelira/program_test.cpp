@@ -82,6 +82,7 @@ TEST_F(ProgramTest, RefusesBadArgumentsAndKeyScripts) {
   writeFile("bad.txt", "Enter\nPageUp\n");
   EXPECT_EQ(run(pelira_ + " --headless --keys=" + (dir_ / "bad.txt").string()).exitCode, 2);
   EXPECT_EQ(run(pelira_ + " --headless --keys=" + (dir_ / "missing.txt").string()).exitCode, 2);
+  EXPECT_EQ(run(pelira_ + " --headless --keys=" + dir_.string()).exitCode, 2);
   EXPECT_EQ(run(pelira_ + " --mode=640by480").exitCode, 2);
 }
 
