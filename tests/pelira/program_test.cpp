@@ -3,15 +3,67 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
+
+#include "headless_session.h"
+#include "pelira/palette.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A 32-bit TrueColor X screen dump (the XWD files the virtual X server keeps its screen in).
+struct ScreenDump {
+  std::string bytes;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint32_t bytesPerLine = 0;
+  size_t pixelsAt = 0;
+
+  static std::uint32_t bigEndian(const std::string& b, size_t at) {
+    std::uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+  }
+  // False unless the dump has the layout read here: LSB-first 32-bit pixels.
+  bool parse(std::string data) {
+    bytes = std::move(data);
+    if (bytes.size() < 100) return false;
+    const std::uint32_t headerSize = bigEndian(bytes, 0);
+    width = bigEndian(bytes, 16);
+    height = bigEndian(bytes, 20);
+    bytesPerLine = bigEndian(bytes, 48);
+    const bool lsbFirst = bigEndian(bytes, 28) == 0;
+    const bool fourBytes = bigEndian(bytes, 44) == 32;
+    pixelsAt = headerSize + size_t{bigEndian(bytes, 76)} * 12;
+    return lsbFirst && fourBytes && bytes.size() >= pixelsAt + size_t{bytesPerLine} * height;
+  }
+  // 0xRRGGBB of a screen pixel.
+  std::uint32_t rgb(int x, int y) const {
+    const size_t at = pixelsAt + size_t(y) * bytesPerLine + size_t(x) * 4;
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8 |
+           std::uint32_t{static_cast<unsigned char>(bytes[at + 2])} << 16;
+  }
+};
+
+// The KEY=VALUE lines of `xdotool getwindowgeometry --shell`.
+std::map<std::string, int> readGeometry(const std::string& text) {
+  std::map<std::string, int> values;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t equals = line.find('=');
+    if (equals != std::string::npos) values[line.substr(0, equals)] = std::atoi(&line[equals + 1]);
+  }
+  return values;
+}
 
 struct Result {
   int exitCode;
@@ -102,7 +154,11 @@ TEST_F(ProgramTest, WindowUnderXvfbShowsWhatHeadlessModeDraws) {
             "\"$1\" --snapshots=\"$2\" &\n"
             "pid=$!\n"
             "find_window\n"
-            "for k in space Tab Tab Return x Escape; do sleep 0.3; xdotool key \"$k\"; done\n"
+            "for k in space Tab Tab Return; do sleep 0.3; xdotool key \"$k\"; done\n"
+            "sleep 0.5\n"
+            "xdotool search --name '^pelira$' getwindowgeometry --shell >\"$3/geometry\"\n"
+            "cp \"$3/Xvfb_screen0\" \"$3/noise.xwd\"\n"
+            "for k in x Escape; do sleep 0.3; xdotool key \"$k\"; done\n"
             "wait $pid\n"
             "echo \"keys=$?\"\n"
             "\"$1\" &\n"
@@ -112,9 +168,9 @@ TEST_F(ProgramTest, WindowUnderXvfbShowsWhatHeadlessModeDraws) {
             "kill -TERM $pid\n"
             "wait $pid\n"
             "echo \"quit=$?\"\n");
-  const Result window =
-      run("timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' sh " + (dir_ / "drive.sh").string() +
-          " " + pelira_ + " " + (dir_ / "window").string());
+  const Result window = run("timeout 60 xvfb-run -a -s '-screen 0 1024x768x24 -fbdir " +
+                            dir_.string() + "' sh " + (dir_ / "drive.sh").string() + " " + pelira_ +
+                            " " + (dir_ / "window").string() + " " + dir_.string());
   EXPECT_NE(window.output.find("keys=0\n"), std::string::npos) << window.output;
   EXPECT_NE(window.output.find("quit=0\n"), std::string::npos) << window.output;
   writeFile("keys.txt", " \nTab\nTab\nEnter\nx\nEsc\n");
@@ -130,6 +186,27 @@ TEST_F(ProgramTest, WindowUnderXvfbShowsWhatHeadlessModeDraws) {
   }
   EXPECT_EQ(compared, 6);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "window"), fs::directory_iterator{}), 6);
+
+  // What the window showed on the noise screen, scaled, in the 16 colours of the picture.
+  const pelira::FrameBuffer noise =
+      pelira::testing::runHeadless({" ", "Tab", "Tab", "Enter"}).last();
+  auto geometry = readGeometry(readFile(dir_ / "geometry"));
+  ScreenDump shown;
+  ASSERT_TRUE(shown.parse(readFile(dir_ / "noise.xwd")));
+  const int scale = geometry["WIDTH"] / noise.width();
+  ASSERT_GE(scale, 1);
+  ASSERT_EQ(geometry["HEIGHT"], noise.height() * scale);
+  ASSERT_LE(geometry["X"] + geometry["WIDTH"], static_cast<int>(shown.width));
+  ASSERT_LE(geometry["Y"] + geometry["HEIGHT"], static_cast<int>(shown.height));
+  int differing = 0;
+  for (int y = 0; y < geometry["HEIGHT"]; ++y) {
+    for (int x = 0; x < geometry["WIDTH"]; ++x) {
+      const pelira::Rgb& c = pelira::kPalette[noise.at(x / scale, y / scale)];
+      const std::uint32_t expected = std::uint32_t{c.red} << 16 | c.green << 8 | c.blue;
+      if (shown.rgb(geometry["X"] + x, geometry["Y"] + y) != expected) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
