@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,12 +11,26 @@
 
 namespace {
 
+namespace platform = korvel::platform;
+
 constexpr const char* kVersion = "korvel 1.0.0\n";
+
+// The whole program on the Linux machine; the terminal is restored when this
+// returns or throws.
+int run(const platform::Options& options) {
+  platform::LinuxMachine linux_machine(options);
+  // Large: the model store and the run state live here for the program's life.
+  auto program = std::make_unique<korvel::Program>(linux_machine.machine());
+  try {
+    return korvel::run_program(*program);
+  } catch (const platform::EndOfInput&) {
+    return 0;
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  namespace platform = korvel::platform;
   const auto parsed = platform::parse_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "korvel: %s\nTry 'korvel --help'.\n", parsed.error.c_str());
@@ -29,13 +44,10 @@ int main(int argc, char** argv) {
     std::fputs(kVersion, stdout);
     return 0;
   }
-
-  platform::LinuxMachine linux_machine(parsed.options);
-  // Large: the model store and the run state live here for the program's life.
-  auto program = std::make_unique<korvel::Program>(linux_machine.machine());
   try {
-    return korvel::run_program(*program);
-  } catch (const platform::EndOfInput&) {
-    return 0;
+    return run(parsed.options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "korvel: %s\n", error.what());
+    return 1;
   }
 }

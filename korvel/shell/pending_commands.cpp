@@ -50,8 +50,7 @@ bool name_results_file(Program& program) {
   return false;
 }
 
-// Until model files exist a model cannot hold DAT blocks from a file, and a
-// typed one reads no data: its runs see the end of the data at once.
+// Until the data file dialogue lands no data file is opened.
 void open_dat_file(Program&) {}
 void close_dat_file(Program&) {}
 
