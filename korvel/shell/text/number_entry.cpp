@@ -92,7 +92,7 @@ std::optional<std::size_t> scan_real_field(std::string_view line, std::size_t po
 }
 
 // The kept digits times ten to the decimal exponent, one factor of 10.0 or
-// 0.1 at a time as the old reader did, so that the rounding is the same.
+// 0.1 at a time: each product is rounded, and stored values depend on it.
 std::optional<Real> scaled_value(const RealScan& scan) {
   if (scan.kept == 0 || scan.mantissa == 0) return Real{};
   if (scan.exponent_seen && scan.exponent_digits == 0) return std::nullopt;

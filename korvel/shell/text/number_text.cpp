@@ -15,7 +15,7 @@ constexpr Real kTenThousandth = Real::from_bits(0x3951B717);
 constexpr Real kTenThousand = Real::from_bits(0x469C4000);
 
 // |v| = w * 10^exponent with w from about 0.1 to under 1, found with the
-// real multiplication so that the digits are those of the old display.
+// real multiplication, whose rounding decides the digits shown.
 // The magnitude stays in working form: clearing the sign bit of 0x80000000
 // would leave the zero pattern.
 struct Scaled {
