@@ -169,6 +169,9 @@ void SdlWindow::takeEvents(bool wait) {
         }
         break;
       case SDL_WINDOWEVENT:
+        // Closing the window ends the program even where SDL is told not to turn the close
+        // of the last window into a quit request.
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw ProgramEnd{0};
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) present();
         break;
       default:

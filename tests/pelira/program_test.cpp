@@ -209,4 +209,49 @@ TEST_F(ProgramTest, WindowUnderXvfbShowsWhatHeadlessModeDraws) {
   EXPECT_EQ(differing, 0);
 }
 
+TEST_F(ProgramTest, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
+  if (!haveTool("xvfb-run") || !haveTool("xdotool") || !haveTool("xauth") || !haveTool("python3")) {
+    GTEST_SKIP() << "xvfb-run, xauth, xdotool or python3 is missing";
+  }
+  // The close button of a window manager: a WM_DELETE_WINDOW message to the window.
+  writeFile("close.py",
+            "import ctypes, sys\n"
+            "x = ctypes.cdll.LoadLibrary('libX11.so.6')\n"
+            "x.XOpenDisplay.restype = ctypes.c_void_p\n"
+            "x.XOpenDisplay.argtypes = [ctypes.c_char_p]\n"
+            "x.XInternAtom.restype = ctypes.c_ulong\n"
+            "x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]\n"
+            "x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, "
+            "ctypes.c_long, ctypes.c_void_p]\n"
+            "x.XFlush.argtypes = [ctypes.c_void_p]\n"
+            "class Message(ctypes.Structure):\n"
+            "    _fields_ = [('type', ctypes.c_int), ('serial', ctypes.c_ulong),\n"
+            "                ('send_event', ctypes.c_int), ('display', ctypes.c_void_p),\n"
+            "                ('window', ctypes.c_ulong), ('message_type', ctypes.c_ulong),\n"
+            "                ('format', ctypes.c_int), ('data', ctypes.c_long * 5),\n"
+            "                ('pad', ctypes.c_long * 12)]\n"
+            "d = x.XOpenDisplay(None)\n"
+            "m = Message(type=33, window=int(sys.argv[1]), format=32)\n"
+            "m.message_type = x.XInternAtom(d, b'WM_PROTOCOLS', 0)\n"
+            "m.data[0] = x.XInternAtom(d, b'WM_DELETE_WINDOW', 0)\n"
+            "x.XSendEvent(d, m.window, 0, 0, ctypes.byref(m))\n"
+            "x.XFlush(d)\n");
+  // Closed while the signal menu waits for a key.
+  writeFile("drive.sh",
+            "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
+            "\"$1\" &\n"
+            "pid=$!\n"
+            "w=$(xdotool search --sync --onlyvisible --name '^pelira$' | head -n 1)\n"
+            "xdotool windowfocus --sync \"$w\"\n"
+            "for k in space Return; do sleep 0.3; xdotool key \"$k\"; done\n"
+            "sleep 0.3\n"
+            "python3 \"$2\" \"$w\"\n"
+            "wait $pid\n"
+            "echo \"closed=$?\"\n");
+  const Result window =
+      run("timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' sh " + (dir_ / "drive.sh").string() +
+          " " + pelira_ + " " + (dir_ / "close.py").string());
+  EXPECT_NE(window.output.find("closed=0\n"), std::string::npos) << window.output;
+}
+
 }  // namespace
