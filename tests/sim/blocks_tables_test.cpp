@@ -4,6 +4,8 @@
 #include <deque>
 
 #include "blocks_fixture.h"
+#include "korvel/shell/text/number_entry.h"
+#include "korvel/shell/text/number_text.h"
 
 namespace korvel::sim::block_bench {
 namespace {
@@ -109,6 +111,33 @@ TEST(DataFile, InterpolatesItsColumnOverTheTimeColumn) {
   EXPECT_EQ(two, (std::vector<double>{10, 15, 20, 10, 0, -10, -20}));
   EXPECT_EQ(t, (std::vector<double>{0, 0.5, 1, 1.5, 2, 2.5, 3}));
   EXPECT_TRUE(bench.run.data_reader.end_of_file);
+}
+
+// A record in the results file's own number text.
+DataRecord written(std::initializer_list<Real> columns) {
+  std::string text;
+  for (Real c : columns) text += std::string(view(real_text(c)));
+  return data_record(text.c_str());
+}
+
+Real read_back(Real value) {
+  return read_real(std::string(view(real_text(value))) + "\r", 0)->value;
+}
+
+TEST(DataFile, ReproducesAResultsFileAtItsRecordedTimes) {
+  const std::vector<Real> times{Real(), r(0.1), add(r(0.1), r(0.1)).value};
+  const std::vector<Real> ys{r(-1234.5678), r(3.0e-7), r(6.02e23)};
+  Records file{data_record("=========== HEADING"), written({times[0], ys[0], r(-1), r(0), r(1)}),
+               written({times[1], ys[1], r(-1), r(0), r(1)}),
+               written({times[2], ys[2], r(-1), r(0), r(1)})};
+  Bench bench;
+  bench.run.data_reader.source = &file;
+  RecordView block = bench.block("DAT", {1}, 0);
+  for (int i = 0; i < 3; ++i) {
+    bench.run.time = read_back(times[i]);
+    ASSERT_TRUE(bench.call(block, {}));
+    EXPECT_EQ(block.output(), read_back(ys[i])) << i;
+  }
 }
 
 TEST(DataFile, RefusesAColumnOutsideZeroToFour) {
