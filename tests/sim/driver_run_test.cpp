@@ -231,14 +231,19 @@ TEST(DriverRun, BlankInterruptsAfterTheStepsOutput) {
   EXPECT_EQ(display.console.screen, "");
 }
 
-TEST(DriverRun, ProceedAfterAStructureChangeStartsAnew) {
+TEST(DriverRun, ProceedContinuesAfterParameterChangesButStartsAnewAfterAStructureChange) {
   RampBench b(0.25);
   b.start();
+  b.store.record(b.store.find(1)->offset).set_parameter(0, r(2.0));
+  b.console.screen.clear();
+  EXPECT_EQ(b.proceed(), RunOutcome::kCompleted);
+  EXPECT_EQ(b.console.screen, line(0.5, 0.5));
+
   b.block(3, "GAI", {2}, {1.0});
   ASSERT_TRUE(b.sort());
   b.console.screen.clear();
   EXPECT_EQ(b.proceed(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen, line(0, 0) + line(0.25, 0.25));
+  EXPECT_EQ(b.console.screen, line(0, 0) + line(0.25, 0.5));
 }
 
 }  // namespace
