@@ -17,6 +17,9 @@ bool at_least(Real a, Real b) {
 // of 2pi (5 to 10 per cent of a) per round until the quotient fits an
 // integer; from about 1e11 times 2pi on nothing of the angle is left.
 Real reduce(Real a, CheckedOps& ops) {
+  // Below 2pi the quotient is below 1 and truncates to 0: nothing to take
+  // away, and the division can be skipped.
+  if (compare(a, kTwoPi) == Order::kLess) return a;
   for (;;) {
     const Real q = ops.div(a, kTwoPi);
     if (compare(q, kTwo15) == Order::kLess) {
