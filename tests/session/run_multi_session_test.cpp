@@ -72,6 +72,18 @@ TEST(MultiRun, AStoppedRunEndsTheSweep) {
   EXPECT_EQ(parameter(session, 1, 0), r(-1));
 }
 
+TEST(MultiRun, AZeroStepRepeatsUntilTheBlankKey) {
+  Session session;
+  session.before_start_menu(sweep_model);
+  // Four steps per run: the sixth poll falls into the second run.
+  session.type_lines({"N", "MR", "1", "1", "0.5", "3", "0", "D"}).key(' ', 6).type("");
+  session.run();
+  EXPECT_BYTES(session.reply(7), "");  // no message on the display
+  EXPECT_BYTES(session.reply(8), kPrompt);
+  EXPECT_EQ(parameter(session, 1, 0), r(0.5));
+  EXPECT_EQ(session.program().run.time, r(1));
+}
+
 TEST(MultiRun, UnsortedModelIsRefusedAfterTheDialogue) {
   Session session;
   session.before_start_menu([](Program& p) { add_record(p.model, 1, "CON", {}, {0.0}); });
