@@ -7,24 +7,12 @@
 #include "korvel/model/model_store.h"
 #include "korvel/model/sorting.h"
 #include "korvel/platform/byte_stream.h"
-#include "korvel/platform/console.h"
+#include "korvel/platform/scripted_console.h"
 #include "korvel/shell/text/number_entry.h"
 #include "korvel/shell/text/text_io.h"
 
 namespace korvel {
 namespace {
-
-class NullConsole : public platform::Console {
- public:
-  void write(std::string_view) override {}
-  std::string read_line(std::size_t) override { throw platform::EndOfInput{}; }
-  void wait_return() override {}
-  std::optional<char> poll_key() override { return std::nullopt; }
-  void set_text_mode() override {}
-  void clear_screen() override {}
-  void set_cursor(int, int) override {}
-  void flush() override {}
-};
 
 class CountingPrinter : public platform::Printer {
  public:
@@ -59,7 +47,7 @@ void BM_SortReverseChainFillingTheStore(benchmark::State& state) {
   // 14 bytes per block with its order list entry.
   const int blocks = static_cast<int>((kRecordCapacity - 14) / 14);
   const int added = fill_with_reverse_chain(store, blocks);
-  NullConsole console;
+  platform::ScriptedConsole console;
   CountingPrinter printer;
   TextIo io(console, printer);
   for (auto _ : state) {
@@ -84,7 +72,7 @@ void BM_ListStoreFillingModelToPrinter(benchmark::State& state) {
     store.record(store.find(static_cast<std::int16_t>(n))->offset)
         .set_parameter(0, from_integer(static_cast<std::int16_t>(n)));
   }
-  NullConsole console;
+  platform::ScriptedConsole console;
   CountingPrinter printer;
   TextIo io(console, printer);
   for (auto _ : state) {

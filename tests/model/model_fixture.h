@@ -2,51 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <string_view>
 
 #include "korvel/model/block_line.h"
 #include "korvel/model/model_store.h"
-#include "korvel/platform/byte_stream.h"
-#include "korvel/platform/console.h"
+#include "korvel/platform/scripted_console.h"
+#include "korvel/platform/scripted_devices.h"
 #include "korvel/shell/text/number_entry.h"
 #include "korvel/shell/text/text_io.h"
 
 namespace korvel::model_testing {
 
-// A console that keeps the screen bytes and answers line input from a list,
-// echoing each line with a carriage return as the piped console does.
-class FakeConsole : public platform::Console {
- public:
-  void write(std::string_view bytes) override { screen.append(bytes); }
-  std::string read_line(std::size_t max) override {
-    if (lines.empty()) throw platform::EndOfInput{};
-    std::string line = lines.front().substr(0, max);
-    lines.pop_front();
-    screen += line + "\r";
-    return line;
-  }
-  void wait_return() override {}
-  std::optional<char> poll_key() override { return std::nullopt; }
-  void set_text_mode() override {}
-  void clear_screen() override {}
-  void set_cursor(int, int) override {}
-  void flush() override {}
-
-  std::deque<std::string> lines;
-  std::string screen;
-};
-
-class FakePrinter : public platform::Printer {
- public:
-  void put(std::uint8_t byte) override { bytes.push_back(static_cast<char>(byte)); }
-  std::string bytes;
-};
-
 struct Terminal {
-  FakeConsole console;
-  FakePrinter printer;
+  platform::ScriptedConsole console;
+  platform::CapturedPrinter printer;
   TextIo io{console, printer};
 };
 

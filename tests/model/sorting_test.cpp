@@ -15,7 +15,7 @@ struct Sorted {
 Sorted sort(ModelStore& store) {
   Terminal t;
   SortOutcome outcome = sort_model(store, t.io);
-  return {outcome, t.console.screen};
+  return {outcome, t.console.screen()};
 }
 
 TEST(Sorting, ExamplesGiveTheirOrder) {
