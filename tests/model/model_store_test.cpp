@@ -132,14 +132,16 @@ TEST(ModelStore, NewModelKeepsThePlotRangesBits) {
 
 TEST(ModelStore, InitialConditionsTakeTheOutputs) {
   ModelStore store;
-  add_lines(store, {"1,CON", "2,INT,1", "3,DEL,1", "4,C,1", "5,DC,1", "6,JK,1,2,3", "7,GAI,1"});
+  add_lines(store,
+            {"1,CON", "2,INT,1", "3,DEL,1", "4,C,1", "5,DC,1", "6,JK,1,2,3", "7,GAI,1", "8,DIF,1"});
   const Real out = real_constants::kTen;
   const Real state = real_constants::kTenth;
-  for (int n = 1; n <= 7; ++n) {
+  for (int n = 1; n <= 8; ++n) {
     RecordView block = store.record(store.find(static_cast<std::int16_t>(n))->offset);
     block.set_output(out);
   }
   store.record(store.find(5)->offset).set_work(1, state);
+  store.record(store.find(8)->offset).set_work(1, state);
   store.copy_outputs_to_initial_conditions();
   auto parameters = [&](int n) {
     std::uint32_t offset = store.find(static_cast<std::int16_t>(n))->offset;
@@ -157,6 +159,8 @@ TEST(ModelStore, InitialConditionsTakeTheOutputs) {
   EXPECT_EQ(parameters(5), (std::vector<Real>{zero, state, out}));
   EXPECT_EQ(parameters(6), (std::vector<Real>{out}));
   EXPECT_EQ(parameters(7), (std::vector<Real>{zero}));
+  // DIF: previous input and output, as for DC with the parameters shifted.
+  EXPECT_EQ(parameters(8), (std::vector<Real>{state, out}));
 }
 
 TEST(ModelStore, LoadedImageIsWalkedAndCheckedBeforeUse) {
