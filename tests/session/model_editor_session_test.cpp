@@ -297,3 +297,31 @@ TEST(KeyboardModelInput, EmptyPlotLinesEmptyTheEntries) {
 
 }  // namespace
 }  // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+TEST(ChangeStructure, FullStoreRefusesNewRecordsAndTheSort) {
+  Session s;
+  s.before_start_menu([](Program& p) {
+    // CON records of 14 bytes fill the 64806 bytes exactly.
+    for (int n = 1;
+         model_testing::add_line(p.model, std::to_string(n) + ",CON") != AddOutcome::kNoRoom; ++n) {
+    }
+  });
+  s.type_lines({"N", "CS", "1,CON", "", "R", "1", "2", "9000", "E"});
+  s.run();
+  const std::string too_much = "\r\nTO MUCH DATA\r\nCHANGE MODEL\r\n";
+  EXPECT_BYTES(s.reply(2), too_much + kEditorPrompt);
+  EXPECT_BYTES(s.reply(3), too_much + kEditorPrompt);  // no room for the order list
+  EXPECT_BYTES(s.reply(7), too_much + kEditorPrompt);  // the repeat stops at once
+  ModelStore& m = s.program().model;
+  EXPECT_EQ(m.block_count(), 4629);
+  EXPECT_EQ(m.end_of_records(), m.store_top());
+  EXPECT_EQ(model_testing::store_order(m).front(), 1);
+  EXPECT_FALSE(m.find(9000));
+  EXPECT_FALSE(m.sorted());
+}
+
+}  // namespace
+}  // namespace korvel::testing
