@@ -15,8 +15,10 @@ constexpr char kBell = '\a';
 constexpr char kBackspace = '\b';
 constexpr char kDelete = 0x7F;
 constexpr char kEscape = 0x1B;
-// During runs the terminal is asked for keys at most this often.
+// During runs the terminal is asked for keys at most this often, and the
+// clock is read only on every kPollsPerClockRead-th poll.
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr int kPollsPerClockRead = 16;
 
 // The settings to restore, reachable from the signal handler: the one piece of
 // program-wide state, written once before the handler is installed.
@@ -157,9 +159,13 @@ bool TerminalConsole::key_waiting() {
 }
 
 std::optional<char> TerminalConsole::poll_key() {
-  // A clock read is cheap (no system call); the terminal is asked only when
-  // the interval has passed, and the screen is brought up to date then too.
-  const auto now = std::chrono::steady_clock::now();
+  // Counting is cheaper than reading the clock, which is cheaper than asking
+  // the terminal; the screen is brought up to date when the terminal is asked.
+  if (++polls_since_clock_read_ < kPollsPerClockRead && next_poll_ != Clock::time_point{}) {
+    return std::nullopt;
+  }
+  polls_since_clock_read_ = 0;
+  const auto now = Clock::now();
   if (now < next_poll_) return std::nullopt;
   next_poll_ = now + kPollInterval;
   output_.flush();

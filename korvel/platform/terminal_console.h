@@ -41,7 +41,9 @@ class TerminalConsole : public Console {
   int input_fd_;
   BufferedOutput output_;
   int column_ = 0;
-  std::chrono::steady_clock::time_point next_poll_{};
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point next_poll_{};
+  int polls_since_clock_read_ = 0;
 };
 
 }  // namespace korvel::platform
