@@ -32,14 +32,16 @@
 // - reply(i): what the program wrote after reading line i (0-based: line 0 is
 //   the answer at the start menu) up to the next line input, the next prompt
 //   included; reply(i) after the last line runs to the end of the screen.
-// - printer(), serial(), file(name), has_file(name), program(), machine().
+// - printer(), serial(), file(name), has_file(name), program(), machine();
+//   the CGA picture is machine().video.memory().
 // - add_block(model, number, "CON", output): a block record with no inputs
 //   and zero parameters added to the store, for before_start_menu.
 //
 // EXPECT_BYTES(actual, expected) compares byte strings and on failure shows
 // both around the first difference with control characters made visible
 // (\r, \n, \f, \xNN). EXPECT_SCREEN, EXPECT_PRINTER and EXPECT_SERIAL compare
-// a session's whole screen, printer or serial bytes.
+// a session's whole screen, printer or serial bytes; EXPECT_FILE(session,
+// name, expected) a file's bytes.
 
 #include <gtest/gtest.h>
 
@@ -114,3 +116,4 @@ std::string visible(std::string_view bytes);
 #define EXPECT_SCREEN(session, expected) EXPECT_BYTES((session).screen(), expected)
 #define EXPECT_PRINTER(session, expected) EXPECT_BYTES((session).printer(), expected)
 #define EXPECT_SERIAL(session, expected) EXPECT_BYTES((session).serial(), expected)
+#define EXPECT_FILE(session, name, expected) EXPECT_BYTES((session).file(name), expected)

@@ -36,10 +36,9 @@ TEST(Values, NegativeNumberShowsTheStoredBlock) {
 
 TEST(Values, NothingCalculatedAfterAModelWasTyped) {
   Session v;
-  v.before_start_menu([](Program& p) { p.shell.nothing_calculated = true; });
-  v.type_lines({"N", "VP"});
+  v.type_lines({"K", "E", "VP"});  // E leaves the editor for the command loop
   v.run();
-  EXPECT_BYTES(v.reply(1), s(kTitle) + "\r\nNOTHING CALCULATED YET!\r\n" + s(kPrompt));
+  EXPECT_BYTES(v.reply(2), s(kTitle) + "\r\nNOTHING CALCULATED YET!\r\n" + s(kPrompt));
   EXPECT_PRINTER(v, kTitle);
   EXPECT_FALSE(v.program().text.printer_switch());
 }
