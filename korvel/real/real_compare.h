@@ -20,7 +20,7 @@ inline Order order_of_difference(Real a, Real b) {
 // Orders magnitudes as exponent, then significand, with field 255
 // (e = -128) lowest: the exponent field plus one, modulo 256.
 constexpr std::uint32_t magnitude_key(Real r) {
-  return ((r.bits() & ~real_detail::kSignBit) + real_detail::kHiddenBit) & ~real_detail::kSignBit;
+  return real_detail::magnitude_key(r.bits());
 }
 
 // Equal to the sign of a - b as the subtraction computes it. With an

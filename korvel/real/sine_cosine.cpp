@@ -1,6 +1,7 @@
 #include "korvel/real/checked_ops.h"
 #include "korvel/real/elementary.h"
 #include "korvel/real/elementary_constants.h"
+#include "korvel/real/in_range_ops.h"
 #include "korvel/real/working_form.h"
 
 namespace korvel {
@@ -35,27 +36,55 @@ Real reduce(Real a, CheckedOps& ops) {
   }
 }
 
+// The odd series S1 v + S3 v^3 + ... + S9 v^9, each power formed as
+// (v * v) times the previous one, for |v| from 2^-13 to 2: no step can
+// underflow or cancel, every term is smaller than the sum so far, and the
+// signs alternate with the coefficients' (S3 and S7 negative), so the
+// additions need neither tests nor an ordering of their operands. The
+// series is odd to the bit, so it runs on |v| and takes v's sign.
+Real series_in_range(Real v) {
+  using namespace real_detail;
+  const std::uint32_t x = v.bits() & ~kSignBit;
+  const std::uint32_t square = product_in_range(x, x);
+  std::uint32_t acc = product_in_range(kS1.bits(), x);
+  std::uint32_t power = product_in_range(square, x);
+  acc = difference_in_range(acc, product_in_range(kS3.bits(), power));
+  power = product_in_range(square, power);
+  acc = sum_in_range(acc, product_in_range(kS5.bits(), power));
+  power = product_in_range(square, power);
+  acc = difference_in_range(acc, product_in_range(kS7.bits(), power));
+  power = product_in_range(square, power);
+  acc = sum_in_range(acc, product_in_range(kS9.bits(), power));
+  return Real::from_bits(acc | (v.bits() & kSignBit));
+}
+
+// The same series for any v, each step a full operation.
+Real series(Real v) {
+  if (!v.is_zero()) {
+    const int e = real_detail::exponent_of(v);
+    if (e >= -12 && e <= 1) return series_in_range(v);
+  }
+  const Real square = multiply(v, v).value;
+  Real acc = multiply(kS1, v).value;
+  Real power = v;
+  for (const Real k : {kS3, kS5, kS7, kS9}) {
+    power = multiply(square, power).value;
+    acc = add(multiply(k, power).value, acc).value;
+  }
+  return acc;
+}
+
 // Steps shared by the sine and the cosine once |x| (shifted by pi/2 for the
 // cosine) is known. Inner failures are ignored: the sine always has a value.
 Real folded_sine(Real a, bool negative) {
   CheckedOps ops;
   Real r = reduce(a, ops);
   if (at_least(r, kPi)) {
-    r = ops.add(r, kPi.negated());
+    r = add(r, kPi.negated()).value;
     negative = !negative;
   }
-  if (at_least(r, kHalfPi)) r = ops.sub(kPi, r);
-  const Real v = ops.div(r, kHalfPi);
-
-  // Each odd power is (v * v) * the previous one; v * v is the same product
-  // every time, so it is formed once.
-  const Real square = ops.mul(v, v);
-  Real acc = ops.mul(kS1, v);
-  Real power = v;
-  for (const Real k : {kS3, kS5, kS7, kS9}) {
-    power = ops.mul(square, power);
-    acc = ops.add(ops.mul(k, power), acc);
-  }
+  if (at_least(r, kHalfPi)) r = subtract(kPi, r).value;
+  const Real acc = series(divide(r, kHalfPi).value);
   // A zero result of a negative sine becomes the tiny negative 0x80000000.
   return negative ? acc.negated() : acc;
 }

@@ -48,6 +48,20 @@ constexpr Real pack(const Parts& p) {
 
 inline constexpr RealResult kFailure{Real{}, false};
 
+// Orders nonzero magnitudes as exponent, then significand, with field 255
+// (e = -128) lowest: the exponent field plus one, modulo 256, so the
+// key's field is e + 128.
+constexpr std::uint32_t magnitude_key(std::uint32_t bits) {
+  return (bits + kHiddenBit) & ~kSignBit;
+}
+
+// Exponent and fraction fields of a magnitude with exponent -128..127 and
+// a significand from 2^23 to 2^24, where 2^24 stands for 2^23 at the next
+// exponent (the carry of a rounding runs into the exponent field).
+constexpr std::uint32_t packed_magnitude(int exponent, std::uint32_t significand) {
+  return ((static_cast<std::uint32_t>(exponent + 126) << 23) + significand) & ~kSignBit;
+}
+
 // Shift right by `places` (1..255) and add back the last bit shifted out.
 constexpr std::uint32_t shift_right_rounded(std::uint32_t m, int places) {
   if (places > 24) return 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "elementary_reference.h"
 #include "korvel/real/elementary.h"
 #include "korvel/shell/text/number_text.h"
 #include "real_test_support.h"
@@ -138,6 +139,36 @@ TEST(Elementary, CloseToTheTrueFunctionsOverTheirRanges) {
     const RealResult root = real_sqrt(y);
     ASSERT_TRUE(root.ok) << hex(y);
     ASSERT_NEAR(value_of(root.value) / std::sqrt(value_of(y)), 1.0, 2e-7) << hex(y);
+  }
+}
+
+// Every exponent field of both signs with many fractions each (the edge
+// fractions first): the library's forms skip tests and unpacking where the
+// range allows, and must still agree to the bit with the plain forms.
+TEST(Elementary, FastFormsMatchThePlainFormsOverEveryExponent) {
+  struct Function {
+    const char* name;
+    RealResult (*fast)(Real);
+    RealResult (*plain)(Real);
+  };
+  const Function functions[] = {
+      {"sin", real_sin, reference::sine},          {"cos", real_cos, reference::cosine},
+      {"exp", real_exp, reference::exponential},   {"log", real_log, reference::logarithm},
+      {"sqrt", real_sqrt, reference::square_root},
+  };
+  std::mt19937 gen(31);
+  for (std::uint32_t high = 0; high < 512; ++high) {
+    for (int k = 0; k < 1024; ++k) {
+      const std::uint32_t fraction = k == 0 ? 0u : k == 1 ? 0x7FFFFFu : gen() & 0x7FFFFFu;
+      const Real x = bits(high << 23 | fraction);
+      for (const Function& f : functions) {
+        const RealResult fast = f.fast(x);
+        const RealResult plain = f.plain(x);
+        ASSERT_TRUE(fast.value == plain.value && fast.ok == plain.ok)
+            << f.name << "(" << hex(x) << ") = " << hex(fast.value) << (fast.ok ? "" : " (fails)")
+            << ", expected " << hex(plain.value) << (plain.ok ? "" : " (fails)");
+      }
+    }
   }
 }
 
