@@ -23,7 +23,8 @@ echo "\$?" > status
 stty -g > after
 sleep 60
 SCRIPT
-tmux_ -f /dev/null new-session -d -s smoke -x 100 -y 30 "sh $work/pane.sh"
+tmux_ -f /dev/null new-session -d -s smoke -x 100 -y 30 "sh $work/pane.sh" ||
+  { echo "tmux cannot start here (no pseudo-terminals?)"; exit 77; }
 
 # Waits until the pane shows the text (a fixed string), at most 10 s.
 wait_for() {
