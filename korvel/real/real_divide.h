@@ -5,6 +5,20 @@
 
 namespace korvel {
 
+namespace real_detail {
+
+// Packs the integer part of ma * 2^24 / mb: a quotient of 25 bits is
+// rounded on its last one, 24 bits stay as they are.
+inline DivisionResult finish_quotient(bool negative, int exponent, std::uint32_t quotient) {
+  const std::uint32_t wide = quotient >> 24;
+  const std::uint32_t m = (quotient >> wide) + (quotient & wide);
+  exponent += static_cast<int>(wide);
+  if (exponent > kMaxExponent) return {Real{}, false, DivisionNote::kOverflow};
+  return {pack(negative, exponent, m)};
+}
+
+}  // namespace real_detail
+
 // Underflow and exponent overflow are decided on the difference of the
 // exponents before the quotient is normalised; only rounding past the top
 // exponent, and a zero divisor, call for a console message.
@@ -15,7 +29,7 @@ inline DivisionResult divide(Real a, Real b) {
 
   const Parts pa = unpack(a);
   const Parts pb = unpack(b);
-  int exponent = pa.exponent - pb.exponent;
+  const int exponent = pa.exponent - pb.exponent;
   if (exponent < kMinExponent) return {};
   if (exponent > kMaxExponent) return {Real{}, false, DivisionNote::kNone};
 
@@ -24,15 +38,25 @@ inline DivisionResult divide(Real a, Real b) {
   // more than half a unit of a double, so the truncated double quotient is
   // the exact one.
   const double dividend = static_cast<double>(std::uint64_t{pa.significand} << 24);
-  auto quotient = static_cast<std::uint32_t>(dividend / static_cast<double>(pb.significand));
+  const auto quotient = static_cast<std::uint32_t>(dividend / static_cast<double>(pb.significand));
+  return real_detail::finish_quotient(pa.negative != pb.negative, exponent, quotient);
+}
 
-  // A quotient of 25 bits is rounded on its last one; 24 bits stay as
-  // they are.
-  const std::uint32_t wide = quotient >> 24;
-  const std::uint32_t m = (quotient >> wide) + (quotient & wide);
-  exponent += static_cast<int>(wide);
-  if (exponent > kMaxExponent) return {Real{}, false, DivisionNote::kOverflow};
-  return {pack(pa.negative != pb.negative, exponent, m)};
+// The same division by a fixed nonzero divisor, whose significand the
+// compiler turns into a multiplication.
+template <std::uint32_t kDivisor>
+inline DivisionResult divide_by(Real a) {
+  using namespace real_detail;
+  static_assert(kDivisor != 0);
+  constexpr Parts kParts = unpack(Real::from_bits(kDivisor));
+  if (a.is_zero()) return {};
+  const Parts pa = unpack(a);
+  const int exponent = pa.exponent - kParts.exponent;
+  if (exponent < kMinExponent) return {};
+  if (exponent > kMaxExponent) return {Real{}, false, DivisionNote::kNone};
+  const auto quotient =
+      static_cast<std::uint32_t>((std::uint64_t{pa.significand} << 24) / kParts.significand);
+  return real_detail::finish_quotient(pa.negative != kParts.negative, exponent, quotient);
 }
 
 }  // namespace korvel

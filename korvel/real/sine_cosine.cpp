@@ -1,4 +1,3 @@
-#include "korvel/real/checked_ops.h"
 #include "korvel/real/elementary.h"
 #include "korvel/real/elementary_constants.h"
 #include "korvel/real/in_range_ops.h"
@@ -8,31 +7,35 @@ namespace korvel {
 namespace {
 
 using namespace elementary_constants;
-using real_detail::CheckedOps;
 
-bool at_least(Real a, Real b) {
-  return compare(a, b) != Order::kLess;
+// a >= b as the comparison decides it, for a positive b with a nonzero
+// fraction and an exponent far from both ends: a - b can neither underflow
+// nor cancel across an exponent step, so a zero or negative a is less and a
+// positive a is less exactly when its magnitude is.
+constexpr bool at_least(Real a, Real b) {
+  return !a.is_zero() && !a.is_negative() &&
+         real_detail::magnitude_key(a.bits()) >= real_detail::magnitude_key(b.bits());
 }
 
 // Brings a >= 0 into 0..2pi. Large arguments lose a power-of-two multiple
 // of 2pi (5 to 10 per cent of a) per round until the quotient fits an
 // integer; from about 1e11 times 2pi on nothing of the angle is left.
-Real reduce(Real a, CheckedOps& ops) {
+Real reduce(Real a) {
   // Below 2pi the quotient is below 1 and truncates to 0: nothing to take
   // away, and the division can be skipped.
-  if (compare(a, kTwoPi) == Order::kLess) return a;
+  if (!at_least(a, kTwoPi)) return a;
   for (;;) {
-    const Real q = ops.div(a, kTwoPi);
+    const Real q = divide_by<kTwoPi.bits()>(a).value;
     if (compare(q, kTwo15) == Order::kLess) {
       const std::int16_t n = to_integer(q).value;
-      if (n != 0) a = ops.add(a, ops.mul(from_integer(n), kTwoPi).negated());
+      if (n != 0) a = add(a, multiply(from_integer(n), kTwoPi).value.negated()).value;
       return a;
     }
-    if (at_least(q, kLimit)) return Real{};
+    if (compare(q, kLimit) != Order::kLess) return Real{};
     const std::uint32_t field = static_cast<std::uint32_t>(real_detail::exponent_field(a) - 4);
     const Real chunk = Real::from_bits(real_detail::kSignBit | (field & 0xFFu) << 23 |
                                        (kTwoPi.bits() & real_detail::kFractionMask));
-    a = ops.add(a, chunk);
+    a = add(a, chunk).value;
   }
 }
 
@@ -77,14 +80,13 @@ Real series(Real v) {
 // Steps shared by the sine and the cosine once |x| (shifted by pi/2 for the
 // cosine) is known. Inner failures are ignored: the sine always has a value.
 Real folded_sine(Real a, bool negative) {
-  CheckedOps ops;
-  Real r = reduce(a, ops);
+  Real r = reduce(a);
   if (at_least(r, kPi)) {
     r = add(r, kPi.negated()).value;
     negative = !negative;
   }
   if (at_least(r, kHalfPi)) r = subtract(kPi, r).value;
-  const Real acc = series(divide(r, kHalfPi).value);
+  const Real acc = series(divide_by<kHalfPi.bits()>(r).value);
   // A zero result of a negative sine becomes the tiny negative 0x80000000.
   return negative ? acc.negated() : acc;
 }
