@@ -100,6 +100,33 @@ TEST(Noise, AStateBeyondTheGeneratorRangeFails) {
   EXPECT_FALSE(bench.call(block, {}));
 }
 
+// A tiny positive time whose first word is zero: CLK, DFF and JK take it for
+// the start step, the blocks that test all 32 bits go on from their state.
+TEST(StartStep, FirstWordBlocksRestartWhereAllBitBlocksContinue) {
+  struct Case {
+    const char* name;
+    std::vector<double> parameters;
+    std::vector<double> inputs;
+    double work;  // the first real of the work area; the rest stays 0
+    Real expected;
+  };
+  Real noise_of_3355 =
+      subtract(divide(multiply(r(2), from_integer(3355)).value, from_integer(32767)).value, r(1))
+          .value;
+  for (const Case& c :
+       {Case{"CLK", {1}, {}, 100, r(1)}, Case{"DFF", {1}, {0, 0}, 0, r(1)},
+        Case{"JK", {1}, {0, 0, 0}, 0, r(1)}, Case{"NOI", {}, {}, 6808, noise_of_3355},
+        Case{"SPL", {0.9}, {3}, 50, Real()}, Case{"INT", {7}, {}, 0, Real()},
+        Case{"ADL", {7}, {}, 2, r(2)}, Case{"DC", {1, 0, 7}, {}, 0, Real()}}) {
+    Bench bench;
+    bench.run.time = Real::from_bits(0x0000FFFF);
+    RecordView block = bench.block(c.name, c.parameters, static_cast<int>(c.inputs.size()));
+    block.set_work(0, r(c.work));
+    ASSERT_TRUE(bench.call(block, c.inputs)) << c.name;
+    EXPECT_EQ(block.output(), c.expected) << c.name << " gave " << d(block.output());
+  }
+}
+
 TEST(Clock, TogglesAtTheFirstStepAfterEachHalfPeriod) {
   Bench bench;
   bench.set_delta(0.25);
