@@ -49,4 +49,16 @@ constexpr std::uint32_t difference_in_range(std::uint32_t large, std::uint32_t s
   return (large & kSignBit) | packed_magnitude(exponent_of_bits(large) - shift, m << shift);
 }
 
+// Sum of two patterns of either signs; `large` is the larger in magnitude.
+// One count of leading zeros normalises both a carry and a cancellation.
+constexpr std::uint32_t signed_sum_in_range(std::uint32_t large, std::uint32_t small) {
+  const std::uint32_t aligned = aligned_significand(large, small);
+  const bool opposite = ((large ^ small) & kSignBit) != 0;
+  const std::uint32_t m =
+      opposite ? significand_of(large) - aligned : significand_of(large) + aligned;
+  const int lead = std::countl_zero(m) - 7;  // places that bring the top bit to bit 24
+  return (large & kSignBit) |
+         packed_magnitude(exponent_of_bits(large) + 1 - lead, (m << lead) >> 1);
+}
+
 }  // namespace korvel::real_detail

@@ -40,11 +40,14 @@ Real reduce(Real a) {
 }
 
 // The odd series S1 v + S3 v^3 + ... + S9 v^9, each power formed as
-// (v * v) times the previous one, for |v| from 2^-13 to 2: no step can
-// underflow or cancel, every term is smaller than the sum so far, and the
-// signs alternate with the coefficients' (S3 and S7 negative), so the
-// additions need neither tests nor an ordering of their operands. The
-// series is odd to the bit, so it runs on |v| and takes v's sign.
+// (v * v) times the previous one, for |v| from 2^-13 to 1.0625 (the folded
+// argument ends just above 1 at most): no step can underflow or cancel,
+// every term is smaller than the sum so far, and the signs alternate with
+// the coefficients' (S3 and S7 negative), so the additions need neither
+// tests nor an ordering of their operands. The series is odd to the bit,
+// so it runs on |v| and takes v's sign.
+inline constexpr std::uint32_t kSeriesLow = 0x39800000;   // 2^-13
+inline constexpr std::uint32_t kSeriesHigh = 0x40080000;  // 1.0625
 Real series_in_range(Real v) {
   using namespace real_detail;
   const std::uint32_t x = v.bits() & ~kSignBit;
@@ -63,10 +66,8 @@ Real series_in_range(Real v) {
 
 // The same series for any v, each step a full operation.
 Real series(Real v) {
-  if (!v.is_zero()) {
-    const int e = real_detail::exponent_of(v);
-    if (e >= -12 && e <= 1) return series_in_range(v);
-  }
+  const std::uint32_t size = v.bits() & ~real_detail::kSignBit;
+  if (size >= kSeriesLow && size <= kSeriesHigh) return series_in_range(v);
   const Real square = multiply(v, v).value;
   Real acc = multiply(kS1, v).value;
   Real power = v;
