@@ -3,6 +3,7 @@
 #include "korvel/shell/command_table.h"
 #include "korvel/shell/pending_commands.h"
 #include "korvel/shell/program.h"
+#include "korvel/shell/run_preparation.h"
 #include "korvel/shell/start_menu.h"
 #include "korvel/shell/text/text_io.h"
 
@@ -25,8 +26,7 @@ void command_loop(Program& program) {
 void execute_command(Program& program) {
   const Command* command = find_command(program.shell.command_line);
   if (command == nullptr) {
-    program.text.printer_off();
-    program.text.message("\r\nILLEGAL COMMAND, TRY AGAIN\r\n");
+    refuse_command(program);
     return;
   }
   command->handler(program);

@@ -53,8 +53,6 @@ void start_up(Program& program) {
 void start_menu(Program& program) {
   while (!choose_model_source(program)) {
   }
-  // The editor's E sub-command or a handler may already have chosen; the
-  // start menu always ends in the command loop.
   program.shell.mode = ShellMode::kCommandLoop;
 }
 
