@@ -10,6 +10,9 @@ class Printer {
  public:
   virtual ~Printer() = default;
   virtual void put(std::uint8_t byte) = 0;
+  // Hands buffered bytes to the device; called before the program waits for
+  // the keyboard, so nothing printed is lost if the program is then ended.
+  virtual void flush() {}
   void write(std::string_view bytes) {
     for (char c : bytes) put(static_cast<std::uint8_t>(c));
   }

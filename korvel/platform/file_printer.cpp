@@ -21,4 +21,8 @@ void FilePrinter::put(std::uint8_t byte) {
   std::fputc(byte, file_);
 }
 
+void FilePrinter::flush() {
+  if (file_ != nullptr) std::fflush(file_);
+}
+
 }  // namespace korvel::platform

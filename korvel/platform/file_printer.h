@@ -18,6 +18,7 @@ class FilePrinter : public Printer {
   FilePrinter& operator=(const FilePrinter&) = delete;
 
   void put(std::uint8_t byte) override;
+  void flush() override;
 
  private:
   std::string path_;
