@@ -61,21 +61,4 @@ constexpr std::uint32_t signed_sum_in_range(std::uint32_t large, std::uint32_t s
          packed_magnitude(exponent_of_bits(large) + 1 - lead, (m << lead) >> 1);
 }
 
-// Sum of two patterns of the same sign in either order.
-constexpr std::uint32_t sum_in_range_either_order(std::uint32_t a, std::uint32_t b) {
-  const bool swap = magnitude_key(b) > magnitude_key(a);
-  return sum_in_range(swap ? b : a, swap ? a : b);
-}
-
-// Quotient a / b, truncated to 24 bits or rounded on the last of 25 (see
-// the division); its significand never reaches 2^24.
-inline std::uint32_t quotient_in_range(std::uint32_t a, std::uint32_t b) {
-  const double dividend = static_cast<double>(std::uint64_t{significand_of(a)} << 24);
-  const auto q = static_cast<std::uint32_t>(dividend / static_cast<double>(significand_of(b)));
-  const std::uint32_t wide = q >> 24;
-  return ((a ^ b) & kSignBit) |
-         packed_magnitude(exponent_of_bits(a) - exponent_of_bits(b) + static_cast<int>(wide),
-                          (q >> wide) + (q & wide));
-}
-
 }  // namespace korvel::real_detail

@@ -22,21 +22,27 @@ constexpr Product rounded_product(std::uint32_t a, std::uint32_t b) {
                   (static_cast<int>(magnitude_key(b) >> 23) - 128);
   const std::uint64_t product =
       std::uint64_t{(a & kFractionMask) | kHiddenBit} * ((b & kFractionMask) | kHiddenBit);
-  auto upper = static_cast<std::uint32_t>((product + 0x8000u) >> 16);
-  const std::uint32_t low = (upper >> 31) ^ 1u;
-  upper <<= low;
-  return {sum, sum - static_cast<int>(low), (upper >> 8) + ((upper >> 7) & 1u)};
+  const auto upper = static_cast<std::uint32_t>((product + 0x8000u) >> 16);
+  // With bit 31 set, m is upper >> 8 plus bit 7; with it clear, the same
+  // of upper shifted one place left.
+  const std::uint32_t top = upper >> 31;
+  const std::uint32_t m = ((upper >> (6 + top)) + 1) >> 1;
+  return {sum, sum - 1 + static_cast<int>(top), m};
 }
 
 // Overflow is decided on the sum of the exponents before normalising,
-// then once more after rounding.
+// then once more after rounding; underflow after normalising. Each of them
+// leaves the normalised exponent outside -128..126, so one test clears the
+// common case.
 constexpr RealResult multiply_nonzero(std::uint32_t a, std::uint32_t b) {
   const Product p = rounded_product(a, b);
-  const bool overflow = p.exponent_sum > kMaxExponent ||
-                        p.exponent + static_cast<int>(p.significand >> 24) > kMaxExponent;
-  const bool vanishes = p.exponent < kMinExponent;
-  const std::uint32_t packed = ((a ^ b) & kSignBit) | packed_magnitude(p.exponent, p.significand);
-  return {Real::from_bits(overflow || vanishes ? 0u : packed), !overflow};
+  if (static_cast<std::uint32_t>(p.exponent - kMinExponent) >= 255u) [[unlikely]] {
+    const bool overflow = p.exponent_sum > kMaxExponent ||
+                          p.exponent + static_cast<int>(p.significand >> 24) > kMaxExponent;
+    if (overflow) return kFailure;
+    if (p.exponent < kMinExponent) return {Real{}};
+  }
+  return {Real::from_bits(((a ^ b) & kSignBit) | packed_magnitude(p.exponent, p.significand))};
 }
 
 constexpr RealResult multiply_parts(const Parts& a, const Parts& b) {

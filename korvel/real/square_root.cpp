@@ -1,7 +1,7 @@
 #include <algorithm>
+
 #include "korvel/real/checked_ops.h"
 #include "korvel/real/elementary.h"
-
 #include "korvel/real/working_form.h"
 
 namespace korvel {
