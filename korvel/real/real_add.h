@@ -1,58 +1,61 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include "korvel/real/real.h"
 #include "korvel/real/working_form.h"
 
 namespace korvel {
 namespace real_detail {
 
-// Sum of two nonzero operands in working form.
-constexpr RealResult add_parts(const Parts& a, const Parts& b) {
-  std::uint32_t ma = a.significand;
-  std::uint32_t mb = b.significand;
-  int exponent = a.exponent;
-  if (a.exponent < b.exponent) {
-    ma = shift_right_rounded(ma, b.exponent - a.exponent);
-    exponent = b.exponent;
-  } else if (b.exponent < a.exponent) {
-    mb = shift_right_rounded(mb, a.exponent - b.exponent);
+// Sum of two nonzero patterns. The operand of larger magnitude (exponent,
+// then significand) is the base: only the other one is aligned, adding
+// back the last bit shifted out, and the result takes the base's sign (a
+// tie of opposite signs cancels to zero).
+constexpr RealResult add_nonzero(std::uint32_t a, std::uint32_t b) {
+  std::uint32_t key_a = magnitude_key(a);
+  std::uint32_t key_b = magnitude_key(b);
+  if (key_a < key_b) {
+    std::swap(a, b);
+    std::swap(key_a, key_b);
   }
+  const std::uint32_t distance = (key_a >> 23) - (key_b >> 23);
+  // (m >> d) plus bit d - 1 of m, for every distance d from 0 to 255.
+  const std::uint32_t aligned =
+      (((((b & kFractionMask) | kHiddenBit) << 1) >> std::min(distance, 31u)) + 1) >> 1;
+  const std::uint32_t base = (a & kFractionMask) | kHiddenBit;
+  const int exponent = static_cast<int>(key_a >> 23) - 128;
 
-  if (a.negative == b.negative) {
-    std::uint32_t m = ma + mb;
-    if (m >= kCarryBit) {
-      m >>= 1;
-      if (++exponent > kMaxExponent) return kFailure;
-    }
-    return {pack(a.negative, exponent, m)};
+  if (((a ^ b) & kSignBit) == 0) {
+    const std::uint32_t m = base + aligned;
+    const std::uint32_t carry = m >> 24;
+    if (exponent + static_cast<int>(carry) > kMaxExponent) [[unlikely]]
+      return kFailure;
+    return {Real::from_bits((a & kSignBit) |
+                            packed_magnitude(exponent + static_cast<int>(carry), m >> carry))};
   }
-
-  if (ma == mb) return {Real{}};
-  const bool negative = ma > mb ? a.negative : b.negative;
-  std::uint32_t m = ma > mb ? ma - mb : mb - ma;
-  const int shift = normalising_shift(m);
-  exponent -= shift;
-  if (exponent < kMinExponent) return {Real{}};
-  m <<= shift;
-  return {pack(negative, exponent, m)};
+  const std::uint32_t m = base - aligned;
+  if (m == 0) return {Real{}};
+  const int shift = std::countl_zero(m) - 8;
+  if (exponent - shift < kMinExponent) [[unlikely]]
+    return {Real{}};
+  return {Real::from_bits((a & kSignBit) | packed_magnitude(exponent - shift, m << shift))};
 }
 
 }  // namespace real_detail
 
 inline RealResult add(Real a, Real b) {
-  if (b.is_zero()) return {a};
-  if (a.is_zero()) return {b};
-  return real_detail::add_parts(real_detail::unpack(a), real_detail::unpack(b));
+  if (a.is_zero() || b.is_zero()) return {Real::from_bits(a.bits() | b.bits())};
+  return real_detail::add_nonzero(a.bits(), b.bits());
 }
 
-// The subtrahend's sign is inverted in its working form, so the pattern
-// 0x80000000 subtracts as the tiny negative number it is.
+// The subtrahend's sign is inverted, so the pattern 0x80000000 subtracts
+// as the tiny negative number it is.
 inline RealResult subtract(Real a, Real b) {
   if (b.is_zero()) return {a};
   if (a.is_zero()) return {b.negated()};
-  real_detail::Parts nb = real_detail::unpack(b);
-  nb.negative = !nb.negative;
-  return real_detail::add_parts(real_detail::unpack(a), nb);
+  return real_detail::add_nonzero(a.bits(), b.bits() ^ real_detail::kSignBit);
 }
 
 }  // namespace korvel
