@@ -38,17 +38,15 @@ inline Order compare(Real a, Real b) {
   const std::uint32_t kb = magnitude_key(b);
   if ((ka | kb) < (28u << 23)) return order_of_difference(a, b);
 
-  const auto diff = static_cast<std::int32_t>(ka - kb);
-  const bool equal = diff == 0 || (diff == 1 && (ka & kFractionMask) == 0) ||
-                     (diff == -1 && (kb & kFractionMask) == 0);
-  const int a_negative = static_cast<int>(a.bits() >> 31);
-  const int opposite = static_cast<int>((a.bits() ^ b.bits()) >> 31);
-  // +1 when a lies further from zero than b on its side (or the signs
-  // differ), -1 when nearer; then turned to a's side of zero.
-  const int away = (opposite | static_cast<int>(diff > 0)) * 2 - 1;
-  const int order = (away ^ -a_negative) + a_negative;
-  const int keep = -static_cast<int>(opposite | !equal);
-  return static_cast<Order>(order & keep);
+  // The keys with a's and b's signs order all these values, and a
+  // difference of one with fractions 0x7FFFFF and 0 is such a neighbour.
+  const std::int64_t signed_a = a.is_negative() ? -std::int64_t{ka} : std::int64_t{ka};
+  const std::int64_t signed_b = b.is_negative() ? -std::int64_t{kb} : std::int64_t{kb};
+  const std::int64_t diff = signed_a - signed_b;
+  const bool neighbours =
+      static_cast<std::uint64_t>(diff + 1) <= 2 && ((ka ^ kb) & kFractionMask) == kFractionMask;
+  const int order = static_cast<int>(diff > 0) - static_cast<int>(diff < 0);
+  return static_cast<Order>(neighbours ? 0 : order);
 }
 
 }  // namespace korvel

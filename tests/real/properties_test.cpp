@@ -24,6 +24,17 @@ std::vector<std::pair<Real, Real>> operand_pairs() {
   for (const Real a : testing::special_patterns()) {
     for (const Real b : sample) pairs.emplace_back(a, b);
   }
+  // Neighbours across an exponent step (fractions 0 and 0x7FFFFF), where
+  // aligning rounds the smaller up to the larger, in every sign and order.
+  for (std::uint32_t field = 1; field < 256; field += 6) {
+    const std::uint32_t power = field << 23;
+    const std::uint32_t below = ((field - 1) << 23) | 0x7FFFFFu;
+    for (const std::uint32_t sign : {0u, 0x80000000u}) {
+      pairs.emplace_back(bits(power | sign), bits(below | sign));
+      pairs.emplace_back(bits(below | sign), bits(power | sign));
+      pairs.emplace_back(bits(power | sign), bits(below ^ 0x80000000u ^ sign));
+    }
+  }
   std::mt19937 gen(77);
   for (int i = 0; i < 200000; ++i) {
     const auto a = static_cast<std::uint32_t>(gen());
