@@ -17,6 +17,9 @@ constexpr bool at_least(Real a, Real b) {
          real_detail::magnitude_key(a.bits()) >= real_detail::magnitude_key(b.bits());
 }
 
+inline constexpr std::uint32_t kBelowTwo15 = 0x477FFFFF;
+static_assert(kBelowTwo15 + 1 == kTwo15.bits());
+
 // Brings a >= 0 into 0..2pi. Large arguments lose a power-of-two multiple
 // of 2pi (5 to 10 per cent of a) per round until the quotient fits an
 // integer; from about 1e11 times 2pi on nothing of the angle is left.
@@ -26,7 +29,10 @@ Real reduce(Real a) {
   if (!at_least(a, kTwoPi)) return a;
   for (;;) {
     const Real q = divide_by<kTwoPi.bits()>(a).value;
-    if (compare(q, kTwo15) == Order::kLess) {
+    // q >= 1 here, so q < 32768 as the comparison decides it is a pattern
+    // below 0x477FFFFF: that neighbour of 2^15 aligns up to it and compares
+    // equal.
+    if (q.bits() < kBelowTwo15) {
       const std::int16_t n = to_integer(q).value;
       if (n != 0) a = add(a, multiply(from_integer(n), kTwoPi).value.negated()).value;
       return a;
