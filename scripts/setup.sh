@@ -3,7 +3,7 @@
 # (Debian 12). Uses sudo when not run as root.
 set -eu
 
-packages="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev
+packages="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev zlib1g-dev
 console-setup-linux xvfb xauth xdotool tmux socat"
 
 missing=""
