@@ -43,11 +43,33 @@ RealResult continued_fraction(Real z) {
   return {ok ? r : Real{}, ok};
 }
 
+// Splits t into its integer part n (truncated toward zero, as the
+// conversion to integer does) and t - n. The subtraction of n from t is
+// exact for |t| below 64: n's bits lie above t's last place, so aligning
+// drops none of them and the difference is t's fraction, normalised.
+struct Split {
+  int whole;
+  Real fraction;
+};
+
+Split split(Real t) {
+  using namespace real_detail;
+  const int e = exponent_of(t);
+  if (e <= 0) return {0, t};
+  const std::uint32_t m = (t.bits() & kFractionMask) | kHiddenBit;
+  const int magnitude = static_cast<int>(m >> (24 - e));
+  const int whole = t.is_negative() ? -magnitude : magnitude;
+  const std::uint32_t rest = m & ((1u << (24 - e)) - 1u);
+  if (rest == 0) return {whole, Real{}};
+  const int shift = normalising_shift(rest);
+  return {whole, pack(t.is_negative(), e - shift, rest << shift)};
+}
+
 }  // namespace
 
 // e^x = 2^n (1 - 2z / d)^2 with t = x log2(e), n its integer part and
 // z = (t - n) ln2 / 2; d = E2 / (z^2 + E1) + z + E3 is a continued fraction.
-// For |x| below 32 the first steps cannot fail.
+// For |x| below 32 (so |t| below 47) the first steps cannot fail.
 RealResult real_exp(Real x) {
   if (x.is_zero()) return {kOne};
   const int e = real_detail::exponent_of(x);
@@ -55,13 +77,12 @@ RealResult real_exp(Real x) {
   if (e >= 6) return x.is_negative() ? RealResult{} : RealResult{Real{}, false};
 
   const Real t = Real::from_bits(real_detail::product_in_range(x.bits(), kLog2E.bits()));
-  const IntResult n = to_integer(t);
-  const Real z = multiply(subtract(t, from_integer(n.value)).value, kHalfLn2).value;
-  const RealResult r = continued_fraction(z);
+  const Split n = split(t);
+  const RealResult r = continued_fraction(multiply(n.fraction, kHalfLn2).value);
   if (!r.ok) return r;
 
   // Scale by 2^n in the exponent field; |x| < 32 keeps it in range.
-  const auto field = static_cast<std::uint32_t>(real_detail::exponent_field(r.value) + n.value);
+  const auto field = static_cast<std::uint32_t>(real_detail::exponent_field(r.value) + n.whole);
   return {Real::from_bits((r.value.bits() & real_detail::kFractionMask) | (field & 0xFFu) << 23)};
 }
 
