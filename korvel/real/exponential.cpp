@@ -18,8 +18,7 @@ Real continued_fraction_in_range(Real z) {
   const Real q = divide(kE2, Real::from_bits(sum_in_range(kE1.bits(), square))).value;
   const std::uint32_t d = signed_sum_in_range(kE3.bits(), signed_sum_in_range(q.bits(), z.bits()));
   const Real w = divide(z, Real::from_bits(d)).value;
-  const std::uint32_t r =
-      signed_sum_in_range(kMinusOne.bits(), product_in_range(w.bits(), kTwo.bits()));
+  const std::uint32_t r = signed_sum_in_range(kMinusOne.bits(), doubled_in_range(w.bits()));
   return Real::from_bits(product_in_range(r, r));
 }
 

@@ -25,6 +25,12 @@ constexpr std::uint32_t product_in_range(std::uint32_t a, std::uint32_t b) {
   return ((a ^ b) & kSignBit) | packed_magnitude(p.exponent, p.significand);
 }
 
+// Product with TWO: the significand's product with 2^23 rounds to itself,
+// so only the exponent steps up.
+constexpr std::uint32_t doubled_in_range(std::uint32_t a) {
+  return a + kHiddenBit;
+}
+
 // The significand of `small` aligned to the exponent of `large` (at least
 // that of `small`): shifted right, plus the last bit shifted out.
 constexpr std::uint32_t aligned_significand(std::uint32_t large, std::uint32_t small) {

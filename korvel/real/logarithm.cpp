@@ -31,7 +31,7 @@ Real series_in_range(Real s) {
   using namespace real_detail;
   const std::uint32_t x = s.bits() & ~kSignBit;
   const std::uint32_t square = product_in_range(x, x);
-  std::uint32_t acc = product_in_range(x, kTwo.bits());
+  std::uint32_t acc = doubled_in_range(x);
   std::uint32_t power = x;
   for (const Real k : {kL3, kL5, kL7}) {
     power = product_in_range(square, power);
