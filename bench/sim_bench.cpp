@@ -22,6 +22,7 @@
 #include "korvel/sim/run_plan.h"
 #include "korvel/sim/run_state.h"
 #include "tests/sim/driver_fixture.h"
+#include "tests/sim/mixed_model.h"
 
 namespace korvel::bench {
 namespace {
@@ -32,7 +33,7 @@ using testing::set_plot;
 
 // DELTA 1/1024 and FINAL TIME 10000/1024: steps at 0 to 10000 exactly.
 constexpr int kSteps = 10001;
-constexpr double kDelta = 1.0 / 1024;
+constexpr double kDelta = testing::kMixedDelta;
 
 class QuietConsole : public platform::Console {
  public:
@@ -51,31 +52,8 @@ class QuietPrinter : public platform::Printer {
   void put(std::uint8_t) override {}
 };
 
-// Groups of ten blocks: a noise source, an integrator fed back from the
-// group's sine, gain, sum, limiter, product, first-order lag, delay, function
-// table and sine. Every group reads the previous group's limiter too.
 void generate_model(ModelStore& store, int groups) {
-  store.new_model();
-  for (int g = 0; g < groups; ++g) {
-    const auto n = [g](int k) { return static_cast<std::int16_t>(10 * g + k + 1); };
-    const std::int16_t previous = g == 0 ? n(0) : static_cast<std::int16_t>(10 * (g - 1) + 5);
-    add_record(store, n(0), "NOI", {});
-    add_record(store, n(1), "INT", {n(9)}, {0.0});
-    add_record(store, n(2), "GAI", {n(0), n(1)}, {0.5});
-    add_record(store, n(3), "SUM", {n(2), static_cast<std::int16_t>(-n(1)), previous});
-    add_record(store, n(4), "LIM", {n(3)}, {-1.0, 1.0});
-    add_record(store, n(5), "MUL", {n(4), n(2)});
-    add_record(store, n(6), "FIO", {n(5)}, {1.0, 0.5, 0.0});
-    add_record(store, n(7), "DEL", {n(4)}, {10.0, 5 * kDelta, 0.0});
-    add_record(store, n(8), "FNC", {n(3)}, {-1.0, -1.0, 0.0, 0.0, 1.0, 2.0});
-    add_record(store, n(9), "SIN", {n(8)});
-  }
-  store.set_delta(r(kDelta));
-  store.set_final_time(r((kSteps - 1) * kDelta));
-  // The X window lies before the run: no step is an output point.
-  set_plot(store, 0, 0, -2.0, -1.0);
-  set_plot(store, 1, 7, -1.0, 1.0);
-  for (int e = 2; e < 5; ++e) set_plot(store, e, kEmptyPlotEntry, 0.0, 0.0);
+  testing::generate_mixed_model(store, groups, kSteps);
 }
 
 struct Machine {

@@ -1,0 +1,60 @@
+// Pins every bit a run of the mixed benchmark model leaves in the store:
+// outputs, work areas and delay buffers after every step, and after one long
+// uninterrupted run. Any change of a result bit changes a hash.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "tests/sim/driver_fixture.h"
+#include "tests/sim/mixed_model.h"
+
+namespace korvel::testing {
+namespace {
+
+std::uint64_t hash_bytes(std::uint64_t h, const std::uint8_t* p, std::uint32_t n) {
+  for (std::uint32_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  return h;
+}
+
+struct GoldenMachine {
+  GoldenMachine() : text(console, printer), run(text) {}
+  FakeConsole console;
+  FakePrinter printer;
+  TextIo text;
+  ModelStore store;
+  sim::RunState run;
+};
+
+TEST(RunGolden, EveryStepOfTheMixedModelKeepsItsBits) {
+  constexpr int kSteps = 400;
+  GoldenMachine m;
+  generate_mixed_model(m.store, 30, 1);
+  ASSERT_EQ(sort_model(m.store, m.text), SortOutcome::kSorted);
+  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::routine_for);
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  // One step per run: a start at time 0, then proceeds whose final time is
+  // the step's own time.
+  for (int s = 0; s < kSteps; ++s) {
+    m.store.set_final_time(r(s * kMixedDelta));
+    ASSERT_EQ(
+        driver.run(s == 0 ? sim::RunMode::kStart : sim::RunMode::kProceed, output::mode::kNumeric),
+        sim::RunOutcome::kCompleted);
+    h = hash_bytes(h, m.store.image(), m.store.store_top());
+  }
+  EXPECT_EQ(h, 17040912511484820488ull);
+}
+
+TEST(RunGolden, LongRunOfTheMixedModelKeepsItsBits) {
+  GoldenMachine m;
+  generate_mixed_model(m.store, 100, 3001);
+  ASSERT_EQ(sort_model(m.store, m.text), SortOutcome::kSorted);
+  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::routine_for);
+  ASSERT_EQ(driver.run(sim::RunMode::kStart, output::mode::kNumeric), sim::RunOutcome::kCompleted);
+  EXPECT_EQ(hash_bytes(0xCBF29CE484222325ull, m.store.image(), m.store.store_top()),
+            15691761736956346786ull);
+  EXPECT_EQ(m.console.screen, "");
+}
+
+}  // namespace
+}  // namespace korvel::testing
