@@ -62,12 +62,6 @@ constexpr std::uint32_t packed_magnitude(int exponent, std::uint32_t significand
   return ((static_cast<std::uint32_t>(exponent + 126) << 23) + significand) & ~kSignBit;
 }
 
-// Shift right by `places` (1..255) and add back the last bit shifted out.
-constexpr std::uint32_t shift_right_rounded(std::uint32_t m, int places) {
-  if (places > 24) return 0;
-  return (m >> places) + ((m >> (places - 1)) & 1u);
-}
-
 // Places to shift a nonzero value left until bit 23 is its top bit.
 constexpr int normalising_shift(std::uint32_t m) {
   return std::countl_zero(m) - 8;
