@@ -10,6 +10,15 @@ namespace korvel::sim {
 
 struct RunState;
 
+// A result a routine derived from values that cannot change during a run
+// (parameters, DELTA), kept per block by the run plan and keyed by the bits
+// it was derived from, so a stale entry is never used.
+struct RunMemo {
+  std::uint64_t key = 0;
+  std::int32_t value = 0;
+  bool valid = false;
+};
+
 // Everything a block routine sees for one evaluation: its record (output,
 // work area, parameters), its input values (inverted references already
 // applied, a zero output delivered as zero) and their input sum (0 plus each
@@ -22,6 +31,7 @@ struct BlockCall {
   std::span<const Real> inputs;
   Real input_sum;
   RunState& run;
+  RunMemo* memo = nullptr;  // none outside a run
 };
 
 // A block routine writes the block's output and work area and returns false

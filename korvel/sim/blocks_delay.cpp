@@ -116,13 +116,27 @@ bool advance(BlockCall& call, Arith& a) {
   return true;
 }
 
+// n = P2 / DELTA rounded; both are fixed for a run, so the run's memo keeps
+// it once it has been computed without error.
+std::int16_t delay_steps_of(BlockCall& call, Arith& a) {
+  const Real delay = call.block.parameter(1);
+  const std::uint64_t key = (std::uint64_t{delay.bits()} << 32) | call.run.delta.bits();
+  RunMemo* memo = call.memo;
+  if (memo != nullptr && memo->valid && memo->key == key) {
+    return static_cast<std::int16_t>(memo->value);
+  }
+  Real steps = a.divide(delay, call.run.delta);
+  std::int16_t delay_steps = a.rounded(steps);
+  if (a.ok() && memo != nullptr) *memo = {key, delay_steps, true};
+  return delay_steps;
+}
+
 }  // namespace
 
 bool time_delay(BlockCall& call) {
   const RecordView& block = call.block;
   Arith a(call.run.text);
-  Real steps = a.divide(block.parameter(1), call.run.delta);
-  std::int16_t delay_steps = a.rounded(steps);
+  std::int16_t delay_steps = delay_steps_of(call, a);
   if (!a.ok()) return false;
   bool at_zero = call.run.time.is_zero();
   if (delay_steps <= 1) {

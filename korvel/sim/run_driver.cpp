@@ -78,24 +78,32 @@ RunDriver::StepEnd RunDriver::step() {
 
 bool RunDriver::evaluate() {
   Real* values = input_values_.data();
-  for (const PlannedBlock& b : plan_.blocks()) {
-    const std::span<const PlannedInput> inputs = plan_.inputs_of(b);
-    const std::size_t count = inputs.size();
-    for (std::size_t i = 0; i < count; ++i) values[i] = inputs[i].value();
+  const std::span<const PlannedBlock> blocks = plan_.blocks();
+  RunMemo* memos = plan_.memos().data();
+  for (std::size_t at = 0; at < blocks.size(); ++at) {
+    const PlannedBlock& b = blocks[at];
+    const PlannedInput* inputs = plan_.inputs_of(b).data();
+    const std::size_t count = b.input_count;
     // 0 + v is v exactly, so the sum starts from the first input value.
     Real sum;
-    if (!b.history && count != 0) {
-      sum = values[0];
-      for (std::size_t i = 1; i < count; ++i) {
-        const RealResult r = add(sum, values[i]);
-        if (!r.ok) {
-          calculation_error(b.number);
-          return false;
+    if (count != 0) {
+      values[0] = inputs[0].value();
+      if (b.history) {
+        for (std::size_t i = 1; i < count; ++i) values[i] = inputs[i].value();
+      } else {
+        sum = values[0];
+        for (std::size_t i = 1; i < count; ++i) {
+          values[i] = inputs[i].value();
+          const RealResult r = add(sum, values[i]);
+          if (!r.ok) {
+            calculation_error(b.number);
+            return false;
+          }
+          sum = r.value;
         }
-        sum = r.value;
       }
     }
-    BlockCall call{b.view(), {values, count}, sum, run_};
+    BlockCall call{b.view(), {values, count}, sum, run_, &memos[at]};
     if (!b.routine(call)) {
       calculation_error(b.number);
       return false;

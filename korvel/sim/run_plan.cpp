@@ -19,6 +19,7 @@ RunPlan::RunPlan() {
   blocks_.reserve(kMaxBlocks);
   inputs_.reserve(kRecordCapacity / 2);
   history_.reserve(kMaxBlocks);
+  memos_.reserve(kMaxBlocks);
 }
 
 bool RunPlan::build(ModelStore& store, RunState& run, RoutineLookup routines) {
@@ -32,6 +33,7 @@ bool RunPlan::build(ModelStore& store, RunState& run, RoutineLookup routines) {
     return false;
   }
   resolve_plot_entries(store, run);
+  memos_.assign(blocks_.size(), RunMemo{});
   return true;
 }
 
@@ -65,7 +67,7 @@ bool RunPlan::resolve_records(ModelStore& store, RunState& run, RoutineLookup ro
       const std::int16_t n = view.input(k);
       const std::uint8_t* source = run.record_of(std::abs(n));
       if (source == nullptr) return false;
-      inputs_.push_back({source + record_offset::kOutput, n < 0});
+      inputs_.push_back({source + record_offset::kOutput, n < 0, n < 0 ? 0x80000000u : 0u});
     }
     if (b.input_count > max_inputs_) max_inputs_ = b.input_count;
     if (b.history) history_.push_back(static_cast<std::uint32_t>(blocks_.size()));

@@ -24,11 +24,12 @@ using RoutineLookup = BlockRoutine (*)(std::uint8_t type_code);
 struct PlannedInput {
   const std::uint8_t* output;
   bool inverted;
+  std::uint32_t sign_flip;  // the sign bit when inverted
 
   Real value() const {
     const Real r = load_real(output);
     // An inverted zero stays the zero pattern.
-    return inverted && !r.is_zero() ? r.negated() : r;
+    return r.is_zero() ? r : Real::from_bits(r.bits() ^ sign_flip);
   }
 };
 
@@ -66,6 +67,8 @@ class RunPlan {
   }
   const output::PlotFrame& frame() const { return frame_; }
   std::uint32_t max_input_count() const { return max_inputs_; }
+  // One memo per block, cleared by build().
+  std::span<RunMemo> memos() { return memos_; }
 
  private:
   bool resolve_records(ModelStore& store, RunState& run, RoutineLookup routines);
@@ -74,6 +77,7 @@ class RunPlan {
   std::vector<PlannedBlock> blocks_;
   std::vector<PlannedInput> inputs_;
   std::vector<std::uint32_t> history_;
+  std::vector<RunMemo> memos_;
   std::uint32_t max_inputs_ = 0;
   output::PlotFrame frame_;
 };
