@@ -75,24 +75,38 @@ bool clock(BlockCall& call) {
   return true;
 }
 
+namespace {
+
+// y = 2 * state / 32767 - 1.
+Real noise_output(Arith& a, Real state) {
+  Real doubled = a.multiply(block_constants::kTwo, state);
+  Real unit = a.divide(doubled, from_integer(kLargestState));
+  return a.subtract(unit, block_constants::kOne);
+}
+
+}  // namespace
+
 bool noise(BlockCall& call) {
   const RecordView& block = call.block;
-  const RunState& run = call.run;
+  RunState& run = call.run;
   Real state = block.work(kState);
   if (run.noise_mode == NoiseMode::kRestart && run.time.is_zero()) state = block_constants::kOne;
   Arith a(run.text);
+  Real y;
   // For a whole-number state every step of the real computation is exact
   // (the division by 32768 only moves the exponent), so integers give the
-  // same bits faster.
+  // same bits faster, and the output of each state is computed only once.
   if (std::optional<std::int16_t> whole = generator_state(state)) {
-    state = from_integer(
-        static_cast<std::int16_t>((kMultiplier * *whole + kIncrement) % (kLargestState + 1)));
+    const auto next =
+        static_cast<std::int16_t>((kMultiplier * *whole + kIncrement) % (kLargestState + 1));
+    state = from_integer(next);
+    Real& known = run.noise_output_of_state[static_cast<std::size_t>(next)];
+    if (known.is_zero()) known = noise_output(a, state);
+    y = known;
   } else {
     state = next_state_in_reals(a, state);
+    y = noise_output(a, state);
   }
-  Real doubled = a.multiply(block_constants::kTwo, state);
-  Real unit = a.divide(doubled, from_integer(kLargestState));
-  Real y = a.subtract(unit, block_constants::kOne);
   if (!a.ok()) return false;
   block.set_work(kState, state);
   block.set_output(y);

@@ -32,7 +32,9 @@ inline constexpr int kMaxBlockNumber = 9999;
 // stage. It lives as long as the program; a run reads and writes it.
 struct RunState {
   explicit RunState(TextIo& text_io)
-      : text(text_io), records_by_number_(kMaxBlockNumber + 1, nullptr) {}
+      : text(text_io),
+        noise_output_of_state(kNoiseStates),
+        records_by_number_(kMaxBlockNumber + 1, nullptr) {}
 
   TextIo& text;  // console messages of routines ("NOT PRESENT", arithmetic)
 
@@ -62,6 +64,11 @@ struct RunState {
   std::array<std::int16_t, 8> last_plotted{};
 
   DataReader data_reader;
+
+  // NOI outputs of the whole-number generator states, filled as states are
+  // met (the zero pattern: not computed yet; no state gives output 0).
+  static constexpr int kNoiseStates = 32768;
+  std::vector<Real> noise_output_of_state;
 
   // Structure of the model at the last start run (0: none yet); a proceed
   // run continues only on that structure.
