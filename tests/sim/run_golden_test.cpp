@@ -56,5 +56,34 @@ TEST(RunGolden, LongRunOfTheMixedModelKeepsItsBits) {
   EXPECT_EQ(m.console.screen, "");
 }
 
+// A start run after a change of the delay parameter leaves the store as a
+// fresh machine's start run does: nothing of the earlier run's delay setup
+// is reused.
+TEST(RunGolden, ChangedDelayTakesEffectOnTheNextStart) {
+  const auto set_delays = [](ModelStore& store, double delay) {
+    for (std::int16_t n = 8; n <= 300; n = static_cast<std::int16_t>(n + 10)) {
+      const std::uint32_t at = store.find(n)->offset;
+      store.record(at).set_parameter(1, r(delay));
+    }
+  };
+  GoldenMachine reused;
+  generate_mixed_model(reused.store, 30, 200);
+  ASSERT_EQ(sort_model(reused.store, reused.text), SortOutcome::kSorted);
+  sim::RunDriver driver(reused.store, reused.run, output::PointDevices{}, sim::routine_for);
+  ASSERT_EQ(driver.run(sim::RunMode::kStart, output::mode::kNumeric), sim::RunOutcome::kCompleted);
+  set_delays(reused.store, 8 * kMixedDelta);
+  ASSERT_EQ(driver.run(sim::RunMode::kStart, output::mode::kNumeric), sim::RunOutcome::kCompleted);
+
+  GoldenMachine fresh;
+  generate_mixed_model(fresh.store, 30, 200);
+  ASSERT_EQ(sort_model(fresh.store, fresh.text), SortOutcome::kSorted);
+  set_delays(fresh.store, 8 * kMixedDelta);
+  sim::RunDriver fresh_driver(fresh.store, fresh.run, output::PointDevices{}, sim::routine_for);
+  ASSERT_EQ(fresh_driver.run(sim::RunMode::kStart, output::mode::kNumeric),
+            sim::RunOutcome::kCompleted);
+  EXPECT_EQ(hash_bytes(0, reused.store.image(), reused.store.store_top()),
+            hash_bytes(0, fresh.store.image(), fresh.store.store_top()));
+}
+
 }  // namespace
 }  // namespace korvel::testing
