@@ -41,6 +41,12 @@ class Arith {
     ok_ = r.ok;
     return r.value;
   }
+  // x / n for a whole n; a division by 1 gives every value whose exponent
+  // field is not all ones unchanged, so it is skipped for those.
+  Real divide_by_whole(Real x, std::int16_t n) {
+    if (n == 1 && ok_ && (x.bits() & kExponentField) != kExponentField) return x;
+    return divide(x, from_integer(n));
+  }
   Real sqrt(Real x) { return ok_ ? take(real_sqrt(x)) : Real{}; }
   Real sin(Real x) { return ok_ ? take(real_sin(x)) : Real{}; }
   Real cos(Real x) { return ok_ ? take(real_cos(x)) : Real{}; }
@@ -64,6 +70,8 @@ class Arith {
     ok_ = r.ok;
     return r.value;
   }
+
+  static constexpr std::uint32_t kExponentField = 0x7F800000;
 
   TextIo& text_;
   bool ok_ = true;

@@ -105,7 +105,7 @@ bool advance(BlockCall& call, Arith& a) {
   // the sample just written.
   Real target = next == b.current ? sample : load_real(run.store + next);
   Real rise = a.subtract(target, y);
-  Real increment = a.divide(rise, from_integer(steps_per_cell));
+  Real increment = a.divide_by_whole(rise, steps_per_cell);
   if (!a.ok()) return false;
   store_real(run.store + b.current, sample);
   b.current = next;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "blocks_fixture.h"
+#include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::block_bench {
 namespace {
@@ -17,6 +18,28 @@ std::vector<Real> accumulated_times(Real delta, int count) {
     t = add(t, delta).value;
   }
   return times;
+}
+
+// The ramp's division by the steps per cell takes a short cut for 1; it must
+// give the bits and the outcome of the division for every exponent and sign.
+TEST(Delay, RampDivisionByWholeStepsMatchesTheDivision) {
+  ScreenConsole console;
+  NoPrinter printer;
+  TextIo text(console, printer);
+  for (std::uint32_t exponent = 0; exponent < 256; ++exponent) {
+    for (std::uint32_t fraction : {0u, 1u, 0x400000u, 0x7FFFFFu}) {
+      for (std::uint32_t sign : {0u, 0x80000000u}) {
+        const Real x = Real::from_bits(sign | exponent << 23 | fraction);
+        for (std::int16_t n = 1; n <= 3; ++n) {
+          Arith shortcut(text);
+          Arith plain(text);
+          const Real expected = plain.divide(x, from_integer(n));
+          EXPECT_EQ(shortcut.divide_by_whole(x, n).bits(), expected.bits()) << x.bits() << "/" << n;
+          EXPECT_EQ(shortcut.ok(), plain.ok());
+        }
+      }
+    }
+  }
 }
 
 TEST(Delay, ExactModeOutputsTheInputOfNStepsEarlier) {
