@@ -43,11 +43,52 @@ constexpr RealResult add_nonzero(std::uint32_t a, std::uint32_t b) {
   return {Real::from_bits((a & kSignBit) | packed_magnitude(exponent - shift, m << shift))};
 }
 
+// The step-by-step sum, kept out of the common path: operands 26 or more
+// places apart (the larger one is the result), a larger exponent of 127
+// (the sum may overflow).
+[[gnu::noinline, gnu::cold]] inline RealResult add_rare(std::uint32_t a, std::uint32_t b) {
+  return add_nonzero(a, b);
+}
+
+// The common case of the same sum with a short chain of dependent steps.
+// Whenever the larger operand keeps its exponent, the result is that
+// operand's pattern plus or minus the aligned significand. A carry (about
+// half of all sums of equal signs) moves the sum one place right, dropping
+// the bit; only a difference that loses places is normalised by counting.
+inline RealResult add_bits(std::uint32_t a, std::uint32_t b) {
+  std::uint32_t key_a = magnitude_key(a);
+  std::uint32_t key_b = magnitude_key(b);
+  if (key_a < key_b) {
+    std::swap(a, b);
+    std::swap(key_a, key_b);
+  }
+  const std::uint32_t distance = (key_a >> 23) - (key_b >> 23);
+  if ((distance > 25) | (key_a >= kExponentMask)) [[unlikely]]  // or e = 127
+    return add_rare(a, b);
+  const std::uint32_t aligned = (((((b << 1) & 0x00FFFFFEu) | kCarryBit) >> distance) + 1) >> 1;
+  const std::uint32_t fraction = a & kFractionMask;
+  if (((a ^ b) & kSignBit) == 0) {
+    const std::uint32_t sum = fraction + aligned;
+    const std::uint32_t carried =
+        (a & kSignBit) | (((a & kExponentMask) + ((sum + kHiddenBit) >> 1)) & ~kSignBit);
+    const std::uint32_t kept = a + aligned;
+    return {Real::from_bits(__builtin_expect_with_probability(sum >= kHiddenBit, 1, 0.5) ? carried
+                                                                                         : kept)};
+  }
+  if (fraction >= aligned) return {Real::from_bits(a - aligned)};
+  const std::uint32_t m = (fraction | kHiddenBit) - aligned;
+  const int shift = normalising_shift(m);
+  const int exponent = static_cast<int>(key_a >> 23) - 128 - shift;
+  if ((m == 0) | (exponent < kMinExponent)) [[unlikely]]
+    return {Real{}};
+  return {Real::from_bits((a & kSignBit) | packed_magnitude(exponent, m << shift))};
+}
+
 }  // namespace real_detail
 
 inline RealResult add(Real a, Real b) {
   if (a.is_zero() || b.is_zero()) return {Real::from_bits(a.bits() | b.bits())};
-  return real_detail::add_nonzero(a.bits(), b.bits());
+  return real_detail::add_bits(a.bits(), b.bits());
 }
 
 // The subtrahend's sign is inverted, so the pattern 0x80000000 subtracts
@@ -55,7 +96,7 @@ inline RealResult add(Real a, Real b) {
 inline RealResult subtract(Real a, Real b) {
   if (b.is_zero()) return {a};
   if (a.is_zero()) return {b.negated()};
-  return real_detail::add_nonzero(a.bits(), b.bits() ^ real_detail::kSignBit);
+  return real_detail::add_bits(a.bits(), b.bits() ^ real_detail::kSignBit);
 }
 
 }  // namespace korvel

@@ -45,6 +45,36 @@ constexpr RealResult multiply_nonzero(std::uint32_t a, std::uint32_t b) {
   return {Real::from_bits(((a ^ b) & kSignBit) | packed_magnitude(p.exponent, p.significand))};
 }
 
+[[gnu::noinline, gnu::cold]] inline RealResult multiply_near_limits(std::uint32_t a,
+                                                                    std::uint32_t b) {
+  return multiply_nonzero(a, b);
+}
+
+// The same product with a short chain after the multiplication. Both
+// normalisations are rounded and packed side by side and the top bit of
+// the rounded product picks one; the two roundings in a row (to 32 bits,
+// then on the first dropped bit) fold into one addition, since
+// ((x >> 22) + 1) >> 1 equals (x + 2^22) >> 23. An exponent sum
+// within -127..126 cannot overflow or underflow; the others take the
+// step-by-step path.
+constexpr RealResult multiply_fast(std::uint32_t a, std::uint32_t b) {
+  const int sum =
+      static_cast<int>(magnitude_key(a) >> 23) + static_cast<int>(magnitude_key(b) >> 23) - 256;
+  if (static_cast<std::uint32_t>(sum + 127) > 253u) [[unlikely]]
+    return multiply_near_limits(a, b);
+  const std::uint64_t rounded =
+      std::uint64_t{(a & kFractionMask) | kHiddenBit} * ((b & kFractionMask) | kHiddenBit) +
+      0x8000u;
+  const auto low_field = static_cast<std::uint32_t>(sum + 125) << 23;
+  const std::uint32_t shifted_once =
+      low_field + static_cast<std::uint32_t>((rounded + (std::uint64_t{1} << 22)) >> 23);
+  const std::uint32_t as_is =
+      low_field + kHiddenBit +
+      static_cast<std::uint32_t>((rounded + (std::uint64_t{1} << 23)) >> 24);
+  const std::uint32_t magnitude = (rounded >> 47) != 0 ? as_is : shifted_once;
+  return {Real::from_bits(((a ^ b) & kSignBit) | (magnitude & ~kSignBit))};
+}
+
 constexpr RealResult multiply_parts(const Parts& a, const Parts& b) {
   return multiply_nonzero(pack(a).bits(), pack(b).bits());
 }
@@ -53,7 +83,7 @@ constexpr RealResult multiply_parts(const Parts& a, const Parts& b) {
 
 inline RealResult multiply(Real a, Real b) {
   if (a.is_zero() || b.is_zero()) return {Real{}};
-  return real_detail::multiply_nonzero(a.bits(), b.bits());
+  return real_detail::multiply_fast(a.bits(), b.bits());
 }
 
 }  // namespace korvel

@@ -14,6 +14,7 @@ inline constexpr std::uint32_t kSignBit = 0x80000000u;
 inline constexpr std::uint32_t kHiddenBit = 0x00800000u;
 inline constexpr std::uint32_t kCarryBit = 0x01000000u;
 inline constexpr std::uint32_t kFractionMask = 0x007FFFFFu;
+inline constexpr std::uint32_t kExponentMask = 0x7F800000u;
 inline constexpr int kMinExponent = -128;
 inline constexpr int kMaxExponent = 127;
 
