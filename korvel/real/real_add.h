@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <utility>
 
 #include "korvel/real/real.h"
 #include "korvel/real/working_form.h"
@@ -9,18 +8,28 @@
 namespace korvel {
 namespace real_detail {
 
+// Two nonzero patterns, the one of larger magnitude first, with its
+// magnitude key and the places between the exponents.
+struct ByMagnitude {
+  std::uint32_t large;
+  std::uint32_t small;
+  std::uint32_t key_large;
+  std::uint32_t distance;
+};
+
+constexpr ByMagnitude by_magnitude(std::uint32_t a, std::uint32_t b) {
+  const std::uint32_t key_a = magnitude_key(a);
+  const std::uint32_t key_b = magnitude_key(b);
+  if (key_a < key_b) return {b, a, key_b, (key_b >> 23) - (key_a >> 23)};
+  return {a, b, key_a, (key_a >> 23) - (key_b >> 23)};
+}
+
 // Sum of two nonzero patterns. The operand of larger magnitude (exponent,
 // then significand) is the base: only the other one is aligned, adding
 // back the last bit shifted out, and the result takes the base's sign (a
 // tie of opposite signs cancels to zero).
-constexpr RealResult add_nonzero(std::uint32_t a, std::uint32_t b) {
-  std::uint32_t key_a = magnitude_key(a);
-  std::uint32_t key_b = magnitude_key(b);
-  if (key_a < key_b) {
-    std::swap(a, b);
-    std::swap(key_a, key_b);
-  }
-  const std::uint32_t distance = (key_a >> 23) - (key_b >> 23);
+constexpr RealResult add_nonzero(std::uint32_t first, std::uint32_t second) {
+  const auto [a, b, key_a, distance] = by_magnitude(first, second);
   // (m >> d) plus bit d - 1 of m, for every distance d from 0 to 255.
   const std::uint32_t aligned =
       (((((b & kFractionMask) | kHiddenBit) << 1) >> std::min(distance, 31u)) + 1) >> 1;
@@ -55,14 +64,8 @@ constexpr RealResult add_nonzero(std::uint32_t a, std::uint32_t b) {
 // operand's pattern plus or minus the aligned significand. A carry (about
 // half of all sums of equal signs) moves the sum one place right, dropping
 // the bit; only a difference that loses places is normalised by counting.
-inline RealResult add_bits(std::uint32_t a, std::uint32_t b) {
-  std::uint32_t key_a = magnitude_key(a);
-  std::uint32_t key_b = magnitude_key(b);
-  if (key_a < key_b) {
-    std::swap(a, b);
-    std::swap(key_a, key_b);
-  }
-  const std::uint32_t distance = (key_a >> 23) - (key_b >> 23);
+inline RealResult add_bits(std::uint32_t first, std::uint32_t second) {
+  const auto [a, b, key_a, distance] = by_magnitude(first, second);
   if ((distance > 25) | (key_a >= kExponentMask)) [[unlikely]]  // or e = 127
     return add_rare(a, b);
   const std::uint32_t aligned = (((((b << 1) & 0x00FFFFFEu) | kCarryBit) >> distance) + 1) >> 1;
