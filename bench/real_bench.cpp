@@ -53,10 +53,11 @@ void binary(benchmark::State& state, Op op, std::size_t count = kOperands) {
 
 template <typename Op>
 void unary(benchmark::State& state, const std::vector<Real>& x, Op op) {
+  const std::size_t mask = x.size() - 1;  // the size is a power of two
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(op(x[i]));
-    i = (i + 1) & (kOperands - 1);
+    i = (i + 1) & mask;
   }
 }
 
@@ -96,6 +97,12 @@ void BM_Sine(benchmark::State& s) {
 void BM_Cosine(benchmark::State& s) {
   unary(s, operands(4, -3, 3), real_cos);
 }
+void BM_SineUnpredictable(benchmark::State& s) {
+  unary(s, operands(3, -3, 3, true, kManyOperands), real_sin);
+}
+void BM_CosineUnpredictable(benchmark::State& s) {
+  unary(s, operands(4, -3, 3, true, kManyOperands), real_cos);
+}
 void BM_Exponential(benchmark::State& s) {
   unary(s, operands(5, -1, 1.47), real_exp);
 }
@@ -132,6 +139,8 @@ BENCHMARK(BM_MultiplyUnpredictable);
 BENCHMARK(BM_CompareUnpredictable);
 BENCHMARK(BM_Sine);
 BENCHMARK(BM_Cosine);
+BENCHMARK(BM_SineUnpredictable);
+BENCHMARK(BM_CosineUnpredictable);
 BENCHMARK(BM_Exponential);
 BENCHMARK(BM_Logarithm);
 BENCHMARK(BM_SquareRoot);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <type_traits>
 
 #include "korvel/real/real_multiply.h"
 #include "korvel/real/working_form.h"
@@ -65,6 +67,85 @@ constexpr std::uint32_t signed_sum_in_range(std::uint32_t large, std::uint32_t s
   const int lead = std::countl_zero(m) - 7;  // places that bring the top bit to bit 24
   return (large & kSignBit) |
          packed_magnitude(exponent_of_bits(large) + 1 - lead, (m << lead) >> 1);
+}
+
+}  // namespace korvel::real_detail
+
+// Chains of in-range operations on positive values, kept unpacked between
+// the steps: significand and exponent in separate registers, packed once
+// at the end. A significand of 2^24 stands for 2^23 at the next exponent,
+// which a product with it treats alike (2^23 times any significand has no
+// bits below the rounding point), so products need no normalising carry.
+namespace korvel::real_detail {
+
+struct Unpacked {
+  std::uint64_t significand;  // 2^23 to 2^24
+  int exponent;
+};
+
+constexpr Unpacked unpacked(std::uint32_t bits) {
+  return {significand_of(bits), exponent_of_bits(bits)};
+}
+
+// The magnitude's pattern; the exponent must lie in -128..127.
+constexpr std::uint32_t packed_bits(Unpacked u) {
+  return packed_magnitude(u.exponent, static_cast<std::uint32_t>(u.significand));
+}
+
+constexpr Unpacked normalised(Unpacked u) {
+  const auto carry = static_cast<int>(u.significand >> 24);
+  return {u.significand >> carry, u.exponent + carry};
+}
+
+// `if_at_least` when x >= threshold, else `otherwise`, as a conditional
+// move: for choices that follow the data with no pattern a branch
+// predictor could learn, where the compiler would still branch.
+constexpr std::uint64_t select_at_least(std::uint64_t x, std::uint64_t threshold,
+                                        std::uint64_t if_at_least, std::uint64_t otherwise) {
+#if defined(__x86_64__)
+  if (!std::is_constant_evaluated()) {
+    asm("cmpq %[threshold], %[x]\n\tcmovaeq %[if_at_least], %[otherwise]"
+        : [otherwise] "+r"(otherwise)
+        : [if_at_least] "r"(if_at_least), [x] "r"(x), [threshold] "re"(threshold)
+        : "cc");
+    return otherwise;
+  }
+#endif
+  return x >= threshold ? if_at_least : otherwise;
+}
+
+// The rounded product: the upper 32 bits of the 48-bit product are
+// normalised when they lack bit 31 (p + 2^15 below 2^47), then rounded on
+// the first dropped bit; the two roundings fold into one addition each way.
+constexpr Unpacked times(Unpacked a, Unpacked b) {
+  const std::uint64_t p = a.significand * b.significand;
+  // About half of all products take each form.
+  const std::uint64_t m = select_at_least(p, (std::uint64_t{1} << 47) - 0x8000u,
+                                          (p + 0x808000u) >> 24, (p + 0x408000u) >> 23);
+  const auto full = static_cast<int>((p + 0x8000u) >> 47);
+  return {m, a.exponent + b.exponent - 1 + full};
+}
+
+// `small`'s significand aligned to `large`'s exponent, plus the last bit
+// shifted out; `large` must not have the smaller exponent.
+constexpr std::uint64_t aligned_to(Unpacked large, Unpacked small) {
+  const auto distance = static_cast<std::uint32_t>(large.exponent - small.exponent);
+  return (((small.significand << 1) >> std::min(distance, 63u)) + 1) >> 1;
+}
+
+// Sum with a smaller value; `large` is normalised.
+constexpr Unpacked plus_smaller(Unpacked large, Unpacked small) {
+  const std::uint64_t m = large.significand + aligned_to(large, small);
+  const auto carry = static_cast<int>(m >> 24);
+  return {m >> carry, large.exponent + carry};
+}
+
+// Difference with a value below half of `large` (normalised), which can
+// cost the significand one place at most.
+constexpr Unpacked minus_below_half(Unpacked large, Unpacked small) {
+  const std::uint64_t m = large.significand - aligned_to(large, small);
+  const auto lost = static_cast<int>((m >> 23) ^ 1u);
+  return {m << lost, large.exponent - lost};
 }
 
 }  // namespace korvel::real_detail

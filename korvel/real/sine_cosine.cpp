@@ -84,10 +84,9 @@ Real series(Real v) {
   return acc;
 }
 
-// Steps shared by the sine and the cosine once |x| (shifted by pi/2 for the
-// cosine) is known. Inner failures are ignored: the sine always has a value.
-Real folded_sine(Real a, bool negative) {
-  Real r = reduce(a);
+// The fold and the series one full operation at a time, for a reduced
+// argument r that may lie just outside 0..2pi or be zero.
+Real folded_sine_in_steps(Real r, bool negative) {
   if (at_least(r, kPi)) {
     r = add(r, kPi.negated()).value;
     negative = !negative;
@@ -96,6 +95,81 @@ Real folded_sine(Real a, bool negative) {
   const Real acc = series(divide_by<kHalfPi.bits()>(r).value);
   // A zero result of a negative sine becomes the tiny negative 0x80000000.
   return negative ? acc.negated() : acc;
+}
+
+using real_detail::Unpacked;
+
+// The series of series_in_range on an unpacked v from 2^-13 to 1.0625.
+std::uint32_t series_unpacked(Unpacked v) {
+  using namespace real_detail;
+  constexpr Unpacked kS1u = unpacked(kS1.bits());
+  constexpr Unpacked kS3u = unpacked(kS3.bits());
+  constexpr Unpacked kS5u = unpacked(kS5.bits());
+  constexpr Unpacked kS7u = unpacked(kS7.bits());
+  constexpr Unpacked kS9u = unpacked(kS9.bits());
+  const Unpacked square = times(v, v);
+  Unpacked acc = normalised(times(kS1u, v));
+  Unpacked power = times(square, v);
+  acc = minus_below_half(acc, times(kS3u, power));
+  power = times(square, power);
+  acc = plus_smaller(acc, times(kS5u, power));
+  power = times(square, power);
+  acc = minus_below_half(acc, times(kS7u, power));
+  power = times(square, power);
+  acc = plus_smaller(acc, times(kS9u, power));
+  return packed_bits(acc);
+}
+
+// The folded argument divided by pi/2, for a from 0 to 2pi, and whether the
+// fold inverts the sign. From pi/2 on, every step of the fold is exact on
+// the grid of 2^-22 (the units of PI's last place) once a is rounded to it
+// as the subtraction from PI aligns it: a - PI and PI - (a - PI) lose
+// nothing, so the folded value is PI - a, a - PI or 2 PI - a in those units.
+struct Folded {
+  Unpacked quotient;
+  bool inverts;
+  bool zero;
+};
+
+Folded fold_and_divide(Real a) {
+  using namespace real_detail;
+  constexpr std::uint64_t kPiUnits = significand_of(kPi.bits());
+  constexpr std::uint64_t kHalfPiSignificand = significand_of(kHalfPi.bits());
+  Unpacked r = unpacked(a.bits());
+  const bool inverts = at_least(a, kPi);
+  if (at_least(a, kHalfPi)) {
+    // a from pi/2 to 2pi has the exponent 1, 2 or 3.
+    const std::uint64_t units = ((r.significand << (r.exponent - 1)) + 1) >> 1;
+    const std::uint64_t beyond_pi = units - kPiUnits;
+    const std::uint64_t folded = !inverts                              ? kPiUnits - units
+                                 : 2 * beyond_pi >= kHalfPiSignificand ? 2 * kPiUnits - units
+                                                                       : beyond_pi;
+    if (folded == 0) return {{}, inverts, true};
+    const int shift = normalising_shift(static_cast<std::uint32_t>(folded));
+    r = {folded << shift, 2 - shift};
+  }
+  const std::uint64_t q = (r.significand << 24) / kHalfPiSignificand;
+  const auto wide = static_cast<int>(q >> 24);
+  return {{(q >> wide) + (q & static_cast<std::uint64_t>(wide)), r.exponent - 1 + wide},
+          inverts,
+          false};
+}
+
+// Below 2^-13 the series takes the step-by-step path.
+inline constexpr int kLowestSeriesExponent = -12;
+
+// Steps shared by the sine and the cosine once |x| (shifted by pi/2 for the
+// cosine) is known. Inner failures are ignored: the sine always has a value.
+Real folded_sine(Real a, bool negative) {
+  const Real r = reduce(a);
+  if (!r.is_zero() && !r.is_negative() && !at_least(r, kTwoPi)) {
+    const Folded f = fold_and_divide(r);
+    if (!f.zero && f.quotient.exponent >= kLowestSeriesExponent) {
+      const std::uint32_t sign = negative != f.inverts ? real_detail::kSignBit : 0u;
+      return Real::from_bits(series_unpacked(f.quotient) | sign);
+    }
+  }
+  return folded_sine_in_steps(r, negative);
 }
 
 Real magnitude(Real x) {
