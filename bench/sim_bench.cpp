@@ -75,7 +75,7 @@ void BM_RealRun(benchmark::State& state) {
   Machine m(console);
   generate_model(m.store, static_cast<int>(state.range(0)) / 10);
   if (sort_model(m.store, m.text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
-  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::routine_for);
+  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::step_for);
   for (auto _ : state) {
     if (driver.run(sim::RunMode::kStart, output::mode::kNumeric) != sim::RunOutcome::kCompleted) {
       state.SkipWithError("run stopped");
@@ -306,7 +306,7 @@ void BM_FloatTwinRun(benchmark::State& state) {
   generate_model(m.store, static_cast<int>(state.range(0)) / 10);
   if (sort_model(m.store, m.text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
   sim::RunPlan plan;
-  plan.build(m.store, m.run, sim::routine_for);
+  plan.build(m.store, m.run, sim::step_for);
   FloatRun run = float_twin(plan, m.store);
   for (auto _ : state) {
     float_run(run, console);
@@ -341,7 +341,7 @@ void BM_NumericLinesToPipe(benchmark::State& state) {
     set_plot(m.store, 1, 2, 0.0, 100.0);
     for (int e = 2; e < 5; ++e) set_plot(m.store, e, kEmptyPlotEntry, 0.0, 0.0);
     sort_model(m.store, m.text);
-    sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::routine_for);
+    sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::step_for);
     for (auto _ : state) {
       m.run.interval_counter = 0;
       driver.run(sim::RunMode::kStart, output::mode::kNumeric);
@@ -380,7 +380,7 @@ void BM_TenBlockRun(benchmark::State& state) {
     Machine m(console);
     generate_model(m.store, 1);
     sort_model(m.store, m.text);
-    sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::routine_for);
+    sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::step_for);
     for (auto _ : state) driver.run(sim::RunMode::kStart, output::mode::kNumeric);
     set_counters(state, 10.0 * kSteps);
   }

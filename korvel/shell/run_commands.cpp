@@ -36,7 +36,7 @@ const char* run_message(RunMode run_mode) {
 void run_model(Program& program, RunMode run_mode, std::uint8_t output_mode) {
   program.shell.nothing_calculated = false;
   program.shell.proceed = run_mode == RunMode::kProceed;
-  sim::RunDriver driver(program.model, program.run, point_devices(program), sim::routine_for);
+  sim::RunDriver driver(program.model, program.run, point_devices(program), sim::step_for);
   driver.run(run_mode, output_mode);
 }
 
@@ -166,7 +166,7 @@ void multi_run(Program& program) {
   {
     MultiRunShellHooks hooks(program);
     program.shell.proceed = false;
-    sim::RunDriver driver(program.model, program.run, point_devices(program), sim::routine_for);
+    sim::RunDriver driver(program.model, program.run, point_devices(program), sim::step_for);
     sim::multi_run(program.model, program.run, driver, hooks);
   }
   program.text.wait_return();

@@ -17,6 +17,10 @@ struct RunMemo {
   std::uint64_t key = 0;
   std::int32_t value = 0;
   bool valid = false;
+  // Results a routine keeps for the whole run (FNC: each segment's width and
+  // rise), sized by the routine table and filled by the routine on its first
+  // step; `valid` tells whether they are filled.
+  std::span<RealResult> kept;
 };
 
 // Everything a block routine sees for one evaluation: its record (output,
@@ -33,6 +37,12 @@ struct BlockCall {
   RunState& run;
   RunMemo* memo = nullptr;  // none outside a run
 };
+
+// What the evaluation pass forms from a block's inputs before its routine
+// runs: the input sum for every block that is not a history block (history
+// blocks read the input the latch pass kept), and the values one by one only
+// for the routines that read them.
+enum class InputUse : std::uint8_t { kNothing, kSum, kValues, kValuesAndSum };
 
 // A block routine writes the block's output and work area and returns false
 // on a calculation error (after any arithmetic message it printed).

@@ -1,5 +1,6 @@
 #include "korvel/sim/blocks_delay.h"
 
+#include "korvel/sim/block_step.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -127,7 +128,11 @@ std::int16_t delay_steps_of(BlockCall& call, Arith& a) {
   }
   Real steps = a.divide(delay, call.run.delta);
   std::int16_t delay_steps = a.rounded(steps);
-  if (a.ok() && memo != nullptr) *memo = {key, delay_steps, true};
+  if (a.ok() && memo != nullptr) {
+    memo->key = key;
+    memo->value = delay_steps;
+    memo->valid = true;
+  }
   return delay_steps;
 }
 
@@ -149,3 +154,9 @@ bool time_delay(BlockCall& call) {
 }
 
 }  // namespace korvel::sim::blocks
+
+// The steps of these routines, each compiled together with its routine.
+namespace korvel::sim {
+template bool evaluate_block<&blocks::time_delay, InputUse::kNothing>(const PlannedBlock&,
+                                                                      StepContext&, RunMemo*);
+}  // namespace korvel::sim

@@ -1,5 +1,6 @@
 #include "korvel/sim/blocks_dynamic.h"
 
+#include "korvel/sim/block_step.h"
 #include "korvel/sim/blocks_arith.h"
 #include "korvel/sim/blocks_integration.h"
 
@@ -167,3 +168,28 @@ bool pid_controller(BlockCall& call) {
 }
 
 }  // namespace korvel::sim::blocks
+
+// The steps of these routines, each compiled together with its routine.
+namespace korvel::sim {
+template bool evaluate_block<&blocks::first_order_lag, InputUse::kNothing>(const PlannedBlock&,
+                                                                           StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::integrator, InputUse::kNothing>(const PlannedBlock&,
+                                                                      StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::limited_integrator, InputUse::kNothing>(const PlannedBlock&,
+                                                                              StepContext&,
+                                                                              RunMemo*);
+template bool evaluate_block<&blocks::one_step_delay, InputUse::kNothing>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::pid_controller, InputUse::kSum>(const PlannedBlock&,
+                                                                      StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::euler_integrator, InputUse::kNothing>(const PlannedBlock&,
+                                                                            StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::storage, InputUse::kNothing>(const PlannedBlock&,
+                                                                   StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::differentiating, InputUse::kNothing>(const PlannedBlock&,
+                                                                           StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::limited_euler, InputUse::kNothing>(const PlannedBlock&,
+                                                                         StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::differentiator, InputUse::kNothing>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+}  // namespace korvel::sim

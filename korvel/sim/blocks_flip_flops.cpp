@@ -1,5 +1,6 @@
 #include "korvel/sim/blocks_flip_flops.h"
 
+#include "korvel/sim/block_step.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -52,3 +53,11 @@ bool jk_flip_flop(BlockCall& call) {
 }
 
 }  // namespace korvel::sim::blocks
+
+// The steps of these routines, each compiled together with its routine.
+namespace korvel::sim {
+template bool evaluate_block<&blocks::d_flip_flop, InputUse::kValues>(const PlannedBlock&,
+                                                                      StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::jk_flip_flop, InputUse::kValues>(const PlannedBlock&,
+                                                                       StepContext&, RunMemo*);
+}  // namespace korvel::sim

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "korvel/sim/block_step.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -70,3 +71,25 @@ bool not_present(BlockCall& call) {
 }
 
 }  // namespace korvel::sim::blocks
+
+// The steps of these routines, each compiled together with its routine.
+namespace korvel::sim {
+template bool evaluate_block<&blocks::logic_and, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::logic_or, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                         StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::relay, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                      StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::not_present, InputUse::kSum>(const PlannedBlock&,
+                                                                   StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::halt, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                            RunMemo*);
+template bool evaluate_block<&blocks::logic_nand, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                           StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::logic_nor, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::logic_xor, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::logic_not, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+}  // namespace korvel::sim

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "korvel/sim/block_step.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -131,3 +132,19 @@ bool sample_and_hold(BlockCall& call) {
 }
 
 }  // namespace korvel::sim::blocks
+
+// The steps of these routines, each compiled together with its routine.
+namespace korvel::sim {
+template bool evaluate_block<&blocks::constant, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                                RunMemo*);
+template bool evaluate_block<&blocks::noise, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                             RunMemo*);
+template bool evaluate_block<&blocks::pulse, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                             RunMemo*);
+template bool evaluate_block<&blocks::sample_and_hold, InputUse::kSum>(const PlannedBlock&,
+                                                                       StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::time, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                            RunMemo*);
+template bool evaluate_block<&blocks::clock, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                             RunMemo*);
+}  // namespace korvel::sim

@@ -1,5 +1,6 @@
 #include "korvel/sim/blocks_static.h"
 
+#include "korvel/sim/block_step.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -139,3 +140,45 @@ bool power(BlockCall& call) {
 }
 
 }  // namespace korvel::sim::blocks
+
+// The steps of these routines, each compiled together with its routine.
+namespace korvel::sim {
+template bool evaluate_block<&blocks::absolute_value, InputUse::kSum>(const PlannedBlock&,
+                                                                      StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::attenuate, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                                 RunMemo*);
+template bool evaluate_block<&blocks::cosine, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                              RunMemo*);
+template bool evaluate_block<&blocks::quotient, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                         StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::gain, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                            RunMemo*);
+template bool evaluate_block<&blocks::limit, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                             RunMemo*);
+template bool evaluate_block<&blocks::largest, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                        StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::smallest, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                         StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::product, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                        StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::sine, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                            RunMemo*);
+template bool evaluate_block<&blocks::square_root, InputUse::kSum>(const PlannedBlock&,
+                                                                   StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::input_sum, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                                 RunMemo*);
+template bool evaluate_block<&blocks::exponential, InputUse::kSum>(const PlannedBlock&,
+                                                                   StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::logarithm, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                                 RunMemo*);
+template bool evaluate_block<&blocks::modulated, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::integer_part, InputUse::kSum>(const PlannedBlock&,
+                                                                    StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::signed_square, InputUse::kSum>(const PlannedBlock&,
+                                                                     StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::signed_root, InputUse::kSum>(const PlannedBlock&,
+                                                                   StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::power, InputUse::kSum>(const PlannedBlock&, StepContext&,
+                                                             RunMemo*);
+}  // namespace korvel::sim

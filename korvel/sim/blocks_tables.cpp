@@ -4,6 +4,7 @@
 
 #include "korvel/model/catalogue.h"
 #include "korvel/shell/text/number_entry.h"
+#include "korvel/sim/block_step.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -14,23 +15,49 @@ namespace {
 constexpr int kTableHeaderWords = 5;
 constexpr int kPointBytes = 8;
 
-// Interpolation along the segment of a function table that serves x: the
-// first segment below X1, the last one above Xn, otherwise the one whose
-// upper end is the first point beyond x.
-bool look_up(Arith& a, const RecordView& table, Real x, Real& y) {
-  int bytes = table.length() - 2 * kTableHeaderWords - 2 * table.input_count();
-  int points = bytes / kPointBytes;
-  if (points < 2) return false;
+int point_count(const RecordView& table) {
+  const int bytes = table.length() - 2 * kTableHeaderWords - 2 * table.input_count();
+  return bytes / kPointBytes;
+}
+
+// The segment of a function table that serves x, by the index of its upper
+// point: the first segment below X1, the last one above Xn, otherwise the
+// one whose upper end is the first point beyond x.
+int upper_point(const RecordView& table, int points, Real x) {
   int upper = 0;
   while (upper < points && !greater(table.parameter(2 * upper), x)) ++upper;
   if (upper == 0) upper = 1;
   if (upper == points) upper = points - 1;
-  Real xa = table.parameter(2 * upper - 2);
+  return upper;
+}
+
+// The width and the rise of a segment, in the order the interpolation forms
+// them; either may fail.
+struct Segment {
+  RealResult width;
+  RealResult rise;
+};
+
+Segment segment(const RecordView& table, int upper) {
+  return {subtract(table.parameter(2 * upper), table.parameter(2 * upper - 2)),
+          subtract(table.parameter(2 * upper + 1), table.parameter(2 * upper - 1))};
+}
+
+// Interpolation along the segment: ya + ((x - xa) / width) * rise. The
+// width and the rise depend on the points alone, so a run computes them once
+// per segment (`kept`, two results per segment) and takes them in their
+// place in the chain: a failure stops it where it would have.
+bool look_up(Arith& a, const RecordView& table, Real x, Real& y, std::span<RealResult> kept = {}) {
+  const int points = point_count(table);
+  if (points < 2) return false;
+  const int upper = upper_point(table, points, x);
+  const Segment s = kept.empty() ? segment(table, upper)
+                                 : Segment{kept[2 * (upper - 1)], kept[2 * (upper - 1) + 1]};
   Real ya = table.parameter(2 * upper - 1);
-  Real offset = a.subtract(x, xa);
-  Real width = a.subtract(table.parameter(2 * upper), xa);
+  Real offset = a.subtract(x, table.parameter(2 * upper - 2));
+  Real width = a.reuse(s.width);
   Real fraction = a.divide(offset, width);
-  Real rise = a.subtract(table.parameter(2 * upper + 1), ya);
+  Real rise = a.reuse(s.rise);
   Real change = a.multiply(fraction, rise);
   y = a.add(ya, change);
   return a.ok();
@@ -68,10 +95,27 @@ ReadOutcome read_row(DataReader& reader) {
 
 }  // namespace
 
+std::size_t function_table_kept_results(const RecordView& table) {
+  const int points = point_count(table);
+  return points < 2 ? 0 : 2 * static_cast<std::size_t>(points - 1);
+}
+
 bool function_table(BlockCall& call) {
+  std::span<RealResult> kept;
+  if (call.memo != nullptr && call.memo->kept.size() == function_table_kept_results(call.block)) {
+    kept = call.memo->kept;
+    if (!call.memo->valid) {
+      for (int upper = 1; 2 * upper <= static_cast<int>(kept.size()); ++upper) {
+        const Segment s = segment(call.block, upper);
+        kept[2 * (upper - 1)] = s.width;
+        kept[2 * (upper - 1) + 1] = s.rise;
+      }
+      call.memo->valid = true;
+    }
+  }
   Arith a(call.run.text);
   Real y;
-  if (!look_up(a, call.block, call.input_sum, y)) return false;
+  if (!look_up(a, call.block, call.input_sum, y, kept)) return false;
   call.block.set_output(y);
   return true;
 }
@@ -117,3 +161,13 @@ bool data_file_column(BlockCall& call) {
 }
 
 }  // namespace korvel::sim::blocks
+
+// The steps of these routines, each compiled together with its routine.
+namespace korvel::sim {
+template bool evaluate_block<&blocks::function_table, InputUse::kSum>(const PlannedBlock&,
+                                                                      StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::function_of_block, InputUse::kSum>(const PlannedBlock&,
+                                                                         StepContext&, RunMemo*);
+template bool evaluate_block<&blocks::data_file_column, InputUse::kSum>(const PlannedBlock&,
+                                                                        StepContext&, RunMemo*);
+}  // namespace korvel::sim

@@ -1,8 +1,10 @@
 #include "korvel/sim/routine_table.h"
 
 #include <array>
+#include <utility>
 
 #include "korvel/model/catalogue.h"
+#include "korvel/sim/block_step.h"
 #include "korvel/sim/blocks_delay.h"
 #include "korvel/sim/blocks_dynamic.h"
 #include "korvel/sim/blocks_flip_flops.h"
@@ -12,92 +14,239 @@
 #include "korvel/sim/blocks_tables.h"
 
 namespace korvel::sim {
+
+// The steps are made beside their routines.
+extern template bool evaluate_block<&blocks::absolute_value, InputUse::kSum>(const PlannedBlock&,
+                                                                             StepContext&,
+                                                                             RunMemo*);
+extern template bool evaluate_block<&blocks::logic_and, InputUse::kValuesAndSum>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::attenuate, InputUse::kSum>(const PlannedBlock&,
+                                                                        StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::constant, InputUse::kSum>(const PlannedBlock&,
+                                                                       StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::cosine, InputUse::kSum>(const PlannedBlock&,
+                                                                     StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::time_delay, InputUse::kNothing>(const PlannedBlock&,
+                                                                             StepContext&,
+                                                                             RunMemo*);
+extern template bool evaluate_block<&blocks::quotient, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                                StepContext&,
+                                                                                RunMemo*);
+extern template bool evaluate_block<&blocks::first_order_lag, InputUse::kNothing>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::function_table, InputUse::kSum>(const PlannedBlock&,
+                                                                             StepContext&,
+                                                                             RunMemo*);
+extern template bool evaluate_block<&blocks::gain, InputUse::kSum>(const PlannedBlock&,
+                                                                   StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::integrator, InputUse::kNothing>(const PlannedBlock&,
+                                                                             StepContext&,
+                                                                             RunMemo*);
+extern template bool evaluate_block<&blocks::limit, InputUse::kSum>(const PlannedBlock&,
+                                                                    StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::limited_integrator, InputUse::kNothing>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::largest, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                               StepContext&,
+                                                                               RunMemo*);
+extern template bool evaluate_block<&blocks::smallest, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                                StepContext&,
+                                                                                RunMemo*);
+extern template bool evaluate_block<&blocks::product, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                               StepContext&,
+                                                                               RunMemo*);
+extern template bool evaluate_block<&blocks::logic_or, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                                StepContext&,
+                                                                                RunMemo*);
+extern template bool evaluate_block<&blocks::one_step_delay, InputUse::kNothing>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::noise, InputUse::kSum>(const PlannedBlock&,
+                                                                    StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::pid_controller, InputUse::kSum>(const PlannedBlock&,
+                                                                             StepContext&,
+                                                                             RunMemo*);
+extern template bool evaluate_block<&blocks::pulse, InputUse::kSum>(const PlannedBlock&,
+                                                                    StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::relay, InputUse::kValuesAndSum>(const PlannedBlock&,
+                                                                             StepContext&,
+                                                                             RunMemo*);
+extern template bool evaluate_block<&blocks::sine, InputUse::kSum>(const PlannedBlock&,
+                                                                   StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::sample_and_hold, InputUse::kSum>(const PlannedBlock&,
+                                                                              StepContext&,
+                                                                              RunMemo*);
+extern template bool evaluate_block<&blocks::square_root, InputUse::kSum>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::input_sum, InputUse::kSum>(const PlannedBlock&,
+                                                                        StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::time, InputUse::kSum>(const PlannedBlock&,
+                                                                   StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::exponential, InputUse::kSum>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::logarithm, InputUse::kSum>(const PlannedBlock&,
+                                                                        StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::euler_integrator, InputUse::kNothing>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::not_present, InputUse::kSum>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::modulated, InputUse::kValuesAndSum>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::storage, InputUse::kNothing>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::differentiating, InputUse::kNothing>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::integer_part, InputUse::kSum>(const PlannedBlock&,
+                                                                           StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::signed_square, InputUse::kSum>(const PlannedBlock&,
+                                                                            StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::signed_root, InputUse::kSum>(const PlannedBlock&,
+                                                                          StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::power, InputUse::kSum>(const PlannedBlock&,
+                                                                    StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::function_of_block, InputUse::kSum>(const PlannedBlock&,
+                                                                                StepContext&,
+                                                                                RunMemo*);
+extern template bool evaluate_block<&blocks::data_file_column, InputUse::kSum>(const PlannedBlock&,
+                                                                               StepContext&,
+                                                                               RunMemo*);
+extern template bool evaluate_block<&blocks::halt, InputUse::kSum>(const PlannedBlock&,
+                                                                   StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::d_flip_flop, InputUse::kValues>(const PlannedBlock&,
+                                                                             StepContext&,
+                                                                             RunMemo*);
+extern template bool evaluate_block<&blocks::limited_euler, InputUse::kNothing>(const PlannedBlock&,
+                                                                                StepContext&,
+                                                                                RunMemo*);
+extern template bool evaluate_block<&blocks::clock, InputUse::kSum>(const PlannedBlock&,
+                                                                    StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::logic_nand, InputUse::kValuesAndSum>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::logic_nor, InputUse::kValuesAndSum>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::logic_xor, InputUse::kValuesAndSum>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::logic_not, InputUse::kValuesAndSum>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::differentiator, InputUse::kNothing>(
+    const PlannedBlock&, StepContext&, RunMemo*);
+extern template bool evaluate_block<&blocks::jk_flip_flop, InputUse::kValues>(const PlannedBlock&,
+                                                                              StepContext&,
+                                                                              RunMemo*);
+
 namespace {
 
 using namespace blocks;
 
-// Indexed by type code; the comment names the type.
-constexpr std::array<BlockRoutine, catalogue::kTypeCount + 1> kRoutines = {
-    nullptr,
-    absolute_value,      // 1 ABS
-    logic_and,           // 2 AND
-    attenuate,           // 3 ATT
-    constant,            // 4 CON
-    cosine,              // 5 COS
-    time_delay,          // 6 DEL
-    quotient,            // 7 DIV
-    first_order_lag,     // 8 FIO
-    function_table,      // 9 FNC
-    gain,                // 10 GAI
-    integrator,          // 11 INT
-    limit,               // 12 LIM
-    limited_integrator,  // 13 LMI
-    largest,             // 14 MAX
-    smallest,            // 15 MIN
-    product,             // 16 MUL
-    logic_or,            // 17 OR
-    one_step_delay,      // 18 ADL
-    noise,               // 19 NOI
-    pid_controller,      // 20 PID
-    pulse,               // 21 PLS
-    relay,               // 22 REL
-    sine,                // 23 SIN
-    sample_and_hold,     // 24 SPL
-    square_root,         // 25 SQT
-    input_sum,           // 26 SUM
-    time,                // 27 TIM
-    exponential,         // 28 EXP
-    logarithm,           // 29 LOG
-    euler_integrator,    // 30 EUL
-    not_present,         // 31 AIN
-    not_present,         // 32 AOT
-    gain,                // 33 R
-    gain,                // 34 G
-    gain,                // 35 TF
-    gain,                // 36 GY
-    input_sum,           // 37 0
-    input_sum,           // 38 1
-    modulated,           // 39 MTF
-    modulated,           // 40 MGY
-    storage,             // 41 C
-    storage,             // 42 M
-    storage,             // 43 J
-    storage,             // 44 I
-    storage,             // 45 L
-    storage,             // 46 K
-    differentiating,     // 47 DC
-    differentiating,     // 48 DM
-    differentiating,     // 49 DJ
-    differentiating,     // 50 DI
-    differentiating,     // 51 DL
-    differentiating,     // 52 DK
-    not_present,         // 53 BIN
-    not_present,         // 54 BOT
-    integer_part,        // 55 FIX
-    signed_square,       // 56 RSQ
-    signed_root,         // 57 GSQ
-    power,               // 58 PWR
-    gain,                // 59 SF
-    gain,                // 60 SV
-    function_of_block,   // 61 FND
-    gain,                // 62 SE
-    data_file_column,    // 63 DAT
-    halt,                // 64 HLT
-    d_flip_flop,         // 65 DFF
-    limited_euler,       // 66 LME
-    clock,               // 67 CLK
-    logic_nand,          // 68 NAN
-    logic_nor,           // 69 NOR
-    logic_xor,           // 70 XOR
-    logic_not,           // 71 INV
-    differentiator,      // 72 DIF
-    jk_flip_flop,        // 73 JK
+struct RoutineEntry {
+  BlockRoutine routine;
+  InputUse use;
 };
+
+// Indexed by type code; the comment names the type.
+constexpr std::array<RoutineEntry, catalogue::kTypeCount + 1> kRoutines = {{
+    {nullptr, InputUse::kNothing},
+    {absolute_value, InputUse::kSum},          // 1 ABS
+    {logic_and, InputUse::kValuesAndSum},      // 2 AND
+    {attenuate, InputUse::kSum},               // 3 ATT
+    {constant, InputUse::kSum},                // 4 CON
+    {cosine, InputUse::kSum},                  // 5 COS
+    {time_delay, InputUse::kNothing},          // 6 DEL
+    {quotient, InputUse::kValuesAndSum},       // 7 DIV
+    {first_order_lag, InputUse::kNothing},     // 8 FIO
+    {function_table, InputUse::kSum},          // 9 FNC
+    {gain, InputUse::kSum},                    // 10 GAI
+    {integrator, InputUse::kNothing},          // 11 INT
+    {limit, InputUse::kSum},                   // 12 LIM
+    {limited_integrator, InputUse::kNothing},  // 13 LMI
+    {largest, InputUse::kValuesAndSum},        // 14 MAX
+    {smallest, InputUse::kValuesAndSum},       // 15 MIN
+    {product, InputUse::kValuesAndSum},        // 16 MUL
+    {logic_or, InputUse::kValuesAndSum},       // 17 OR
+    {one_step_delay, InputUse::kNothing},      // 18 ADL
+    {noise, InputUse::kSum},                   // 19 NOI
+    {pid_controller, InputUse::kSum},          // 20 PID
+    {pulse, InputUse::kSum},                   // 21 PLS
+    {relay, InputUse::kValuesAndSum},          // 22 REL
+    {sine, InputUse::kSum},                    // 23 SIN
+    {sample_and_hold, InputUse::kSum},         // 24 SPL
+    {square_root, InputUse::kSum},             // 25 SQT
+    {input_sum, InputUse::kSum},               // 26 SUM
+    {time, InputUse::kSum},                    // 27 TIM
+    {exponential, InputUse::kSum},             // 28 EXP
+    {logarithm, InputUse::kSum},               // 29 LOG
+    {euler_integrator, InputUse::kNothing},    // 30 EUL
+    {not_present, InputUse::kSum},             // 31 AIN
+    {not_present, InputUse::kSum},             // 32 AOT
+    {gain, InputUse::kSum},                    // 33 R
+    {gain, InputUse::kSum},                    // 34 G
+    {gain, InputUse::kSum},                    // 35 TF
+    {gain, InputUse::kSum},                    // 36 GY
+    {input_sum, InputUse::kSum},               // 37 0
+    {input_sum, InputUse::kSum},               // 38 1
+    {modulated, InputUse::kValuesAndSum},      // 39 MTF
+    {modulated, InputUse::kValuesAndSum},      // 40 MGY
+    {storage, InputUse::kNothing},             // 41 C
+    {storage, InputUse::kNothing},             // 42 M
+    {storage, InputUse::kNothing},             // 43 J
+    {storage, InputUse::kNothing},             // 44 I
+    {storage, InputUse::kNothing},             // 45 L
+    {storage, InputUse::kNothing},             // 46 K
+    {differentiating, InputUse::kNothing},     // 47 DC
+    {differentiating, InputUse::kNothing},     // 48 DM
+    {differentiating, InputUse::kNothing},     // 49 DJ
+    {differentiating, InputUse::kNothing},     // 50 DI
+    {differentiating, InputUse::kNothing},     // 51 DL
+    {differentiating, InputUse::kNothing},     // 52 DK
+    {not_present, InputUse::kSum},             // 53 BIN
+    {not_present, InputUse::kSum},             // 54 BOT
+    {integer_part, InputUse::kSum},            // 55 FIX
+    {signed_square, InputUse::kSum},           // 56 RSQ
+    {signed_root, InputUse::kSum},             // 57 GSQ
+    {power, InputUse::kSum},                   // 58 PWR
+    {gain, InputUse::kSum},                    // 59 SF
+    {gain, InputUse::kSum},                    // 60 SV
+    {function_of_block, InputUse::kSum},       // 61 FND
+    {gain, InputUse::kSum},                    // 62 SE
+    {data_file_column, InputUse::kSum},        // 63 DAT
+    {halt, InputUse::kSum},                    // 64 HLT
+    {d_flip_flop, InputUse::kValues},          // 65 DFF
+    {limited_euler, InputUse::kNothing},       // 66 LME
+    {clock, InputUse::kSum},                   // 67 CLK
+    {logic_nand, InputUse::kValuesAndSum},     // 68 NAN
+    {logic_nor, InputUse::kValuesAndSum},      // 69 NOR
+    {logic_xor, InputUse::kValuesAndSum},      // 70 XOR
+    {logic_not, InputUse::kValuesAndSum},      // 71 INV
+    {differentiator, InputUse::kNothing},      // 72 DIF
+    {jk_flip_flop, InputUse::kValues},         // 73 JK
+}};
+
+template <std::size_t... codes>
+constexpr std::array<BlockStep, sizeof...(codes)> steps_of(std::index_sequence<codes...>) {
+  return {(kRoutines[codes].routine == nullptr
+               ? nullptr
+               : &evaluate_block<kRoutines[codes].routine, kRoutines[codes].use>)...};
+}
+
+constexpr std::array<BlockStep, kRoutines.size()> kSteps =
+    steps_of(std::make_index_sequence<kRoutines.size()>());
 
 }  // namespace
 
+std::size_t kept_results(const RecordView& record) {
+  return record.type() == catalogue::kFnc ? function_table_kept_results(record) : 0;
+}
+
 BlockRoutine routine_for(std::uint8_t type_code) {
-  return type_code < kRoutines.size() ? kRoutines[type_code] : nullptr;
+  return type_code < kRoutines.size() ? kRoutines[type_code].routine : nullptr;
+}
+
+InputUse input_use_for(std::uint8_t type_code) {
+  return kRoutines[type_code].use;
+}
+
+BlockStep step_for(std::uint8_t type_code) {
+  return type_code < kSteps.size() ? kSteps[type_code] : nullptr;
 }
 
 }  // namespace korvel::sim

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "korvel/model/record.h"
 #include "korvel/sim/block_routine.h"
+#include "korvel/sim/run_plan.h"
 
 namespace korvel::sim {
 
@@ -10,5 +13,16 @@ namespace korvel::sim {
 // Types that behave alike share one routine. Look routines up once per run,
 // not per step.
 BlockRoutine routine_for(std::uint8_t type_code);
+
+// The step of a type code for the run driver: the type's routine compiled
+// together with the forming of the inputs it uses; nullptr for any other code.
+BlockStep step_for(std::uint8_t type_code);
+
+// What the step of a valid type code forms from the block's inputs.
+InputUse input_use_for(std::uint8_t type_code);
+
+// How many results the routine of a record keeps for the duration of a run
+// (RunMemo::kept); 0 for most types.
+std::size_t kept_results(const RecordView& record);
 
 }  // namespace korvel::sim

@@ -14,8 +14,8 @@ constexpr Real kTwo = Real::from_bits(0x40800000);
 }  // namespace
 
 RunDriver::RunDriver(ModelStore& store, RunState& run, const output::PointDevices& devices,
-                     RoutineLookup routines)
-    : store_(store), run_(run), output_(run.text, devices), routines_(routines) {
+                     StepLookup steps)
+    : store_(store), run_(run), output_(run.text, devices), steps_(steps) {
   input_values_.reserve(kRecordCapacity / 2);
 }
 
@@ -52,7 +52,7 @@ bool RunDriver::set_up(RunMode mode, std::uint8_t output_mode) {
   run_.final_time = store_.final_time();
   run_.output_mode = output_mode;
 
-  if (!plan_.build(store_, run_, routines_)) {
+  if (!plan_.build(store_, run_, steps_)) {
     run_.text.message(kIllegalStructureMessage);
     return false;
   }
@@ -77,34 +77,12 @@ RunDriver::StepEnd RunDriver::step() {
 }
 
 bool RunDriver::evaluate() {
-  Real* values = input_values_.data();
   const std::span<const PlannedBlock> blocks = plan_.blocks();
   RunMemo* memos = plan_.memos().data();
+  StepContext context{plan_.inputs(), input_values_.data(), run_};
   for (std::size_t at = 0; at < blocks.size(); ++at) {
     const PlannedBlock& b = blocks[at];
-    const PlannedInput* inputs = plan_.inputs_of(b).data();
-    const std::size_t count = b.input_count;
-    // 0 + v is v exactly, so the sum starts from the first input value.
-    Real sum;
-    if (count != 0) {
-      values[0] = inputs[0].value();
-      if (b.history) {
-        for (std::size_t i = 1; i < count; ++i) values[i] = inputs[i].value();
-      } else {
-        sum = values[0];
-        for (std::size_t i = 1; i < count; ++i) {
-          values[i] = inputs[i].value();
-          const RealResult r = add(sum, values[i]);
-          if (!r.ok) {
-            calculation_error(b.number);
-            return false;
-          }
-          sum = r.value;
-        }
-      }
-    }
-    BlockCall call{b.view(), {values, count}, sum, run_, &memos[at]};
-    if (!b.routine(call)) {
+    if (!b.step(b, context, &memos[at])) {
       calculation_error(b.number);
       return false;
     }

@@ -31,7 +31,7 @@ inline constexpr const char* kInterruptedMessage = "\r\nCALCULATIONS INTERRUPTED
 class RunDriver {
  public:
   RunDriver(ModelStore& store, RunState& run, const output::PointDevices& devices,
-            RoutineLookup routines);
+            StepLookup steps);
 
   RunOutcome run(RunMode mode, std::uint8_t output_mode);
 
@@ -51,7 +51,7 @@ class RunDriver {
   ModelStore& store_;
   RunState& run_;
   output::OutputStage output_;
-  RoutineLookup routines_;
+  StepLookup steps_;
   RunPlan plan_;
   std::vector<Real> input_values_;
 };

@@ -16,9 +16,22 @@ class ModelStore;
 namespace korvel::sim {
 
 struct RunState;
+struct PlannedBlock;
+struct PlannedInput;
 
-// Maps a type code to its block routine (the routine table).
-using RoutineLookup = BlockRoutine (*)(std::uint8_t type_code);
+// What every block's evaluation shares within one pass.
+struct StepContext {
+  const PlannedInput* inputs;  // the plan's input references
+  Real* values;                // room for the largest input count
+  RunState& run;
+};
+
+// One block's evaluation: its inputs as its routine uses them, then the
+// routine. False on a calculation error of the block.
+using BlockStep = bool (*)(const PlannedBlock& block, StepContext& context, RunMemo* memo);
+
+// Maps a type code to its block step (the routine table).
+using StepLookup = BlockStep (*)(std::uint8_t type_code);
 
 // One input reference, resolved: the output field of the block it names.
 struct PlannedInput {
@@ -36,7 +49,7 @@ struct PlannedInput {
 // One block of the execution order with everything the step loop needs.
 struct PlannedBlock {
   std::uint8_t* record;
-  BlockRoutine routine;
+  BlockStep step;
   std::int16_t number;
   std::uint8_t header_words;
   bool history;
@@ -57,11 +70,12 @@ class RunPlan {
   // blocks, an input names a missing block or the execution order list does
   // not name the model's records; the store is then unchanged. On success
   // plot entries naming missing blocks have been set to empty (30000).
-  bool build(ModelStore& store, RunState& run, RoutineLookup routines);
+  bool build(ModelStore& store, RunState& run, StepLookup steps);
 
   std::span<const PlannedBlock> blocks() const { return blocks_; }
   // Positions in blocks() of the history blocks, in execution order.
   std::span<const std::uint32_t> history_blocks() const { return history_; }
+  const PlannedInput* inputs() const { return inputs_.data(); }
   std::span<const PlannedInput> inputs_of(const PlannedBlock& b) const {
     return {inputs_.data() + b.first_input, b.input_count};
   }
@@ -71,13 +85,15 @@ class RunPlan {
   std::span<RunMemo> memos() { return memos_; }
 
  private:
-  bool resolve_records(ModelStore& store, RunState& run, RoutineLookup routines);
+  bool resolve_records(ModelStore& store, RunState& run, StepLookup steps);
   void resolve_plot_entries(ModelStore& store, RunState& run);
 
   std::vector<PlannedBlock> blocks_;
   std::vector<PlannedInput> inputs_;
   std::vector<std::uint32_t> history_;
   std::vector<RunMemo> memos_;
+  std::vector<std::uint32_t> kept_counts_;  // per block
+  std::vector<RealResult> kept_;            // the memos' kept results
   std::uint32_t max_inputs_ = 0;
   output::PlotFrame frame_;
 };

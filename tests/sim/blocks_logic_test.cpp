@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "blocks_fixture.h"
 
 namespace korvel::sim::block_bench {
@@ -96,6 +99,25 @@ TEST(RoutineTable, EveryTypeHasARoutineAndAlikeTypesShareOne) {
   }
   EXPECT_NE(routine_for(code("INT")), routine_for(code("EUL")));
   EXPECT_NE(routine_for(code("DC")), routine_for(code("DIF")));
+}
+
+// Every block that is not a history block gets its input sum (an overflow
+// there is its calculation error); a history block's sum belongs to the latch
+// pass. The routines that read their inputs one by one get the values.
+TEST(RoutineTable, StepsFormTheInputsTheirTypeNeeds) {
+  EXPECT_EQ(step_for(0), nullptr);
+  EXPECT_EQ(step_for(74), nullptr);
+  const std::set<std::string> readers = {"AND", "OR ", "NAN", "NOR", "XOR", "INV", "MAX", "MIN",
+                                         "DIV", "MUL", "MTF", "MGY", "DFF", "JK ", "REL"};
+  for (int type = 1; type <= catalogue::kTypeCount; ++type) {
+    const auto t = static_cast<std::uint8_t>(type);
+    const bool values = readers.contains(std::string(catalogue::name_of(t)));
+    const InputUse expected = catalogue::is_history(t)
+                                  ? (values ? InputUse::kValues : InputUse::kNothing)
+                                  : (values ? InputUse::kValuesAndSum : InputUse::kSum);
+    EXPECT_EQ(input_use_for(t), expected) << catalogue::name_of(t);
+    EXPECT_NE(step_for(t), nullptr) << type;
+  }
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ inline void set_plot(ModelStore& store, int entry, std::int16_t block, double mi
 }
 
 struct RunBench {
-  RunBench() : text(console, printer), run(text), driver(store, run, devices, sim::routine_for) {
+  RunBench() : text(console, printer), run(text), driver(store, run, devices, sim::step_for) {
     store.new_model();
   }
 

@@ -31,7 +31,7 @@ TEST(RunGolden, EveryStepOfTheMixedModelKeepsItsBits) {
   GoldenMachine m;
   generate_mixed_model(m.store, 30, 1);
   ASSERT_EQ(sort_model(m.store, m.text), SortOutcome::kSorted);
-  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::routine_for);
+  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::step_for);
   std::uint64_t h = 0xCBF29CE484222325ull;
   // One step per run: a start at time 0, then proceeds whose final time is
   // the step's own time.
@@ -49,7 +49,7 @@ TEST(RunGolden, LongRunOfTheMixedModelKeepsItsBits) {
   GoldenMachine m;
   generate_mixed_model(m.store, 100, 3001);
   ASSERT_EQ(sort_model(m.store, m.text), SortOutcome::kSorted);
-  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::routine_for);
+  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::step_for);
   ASSERT_EQ(driver.run(sim::RunMode::kStart, output::mode::kNumeric), sim::RunOutcome::kCompleted);
   EXPECT_EQ(hash_bytes(0xCBF29CE484222325ull, m.store.image(), m.store.store_top()),
             15691761736956346786ull);
@@ -69,7 +69,7 @@ TEST(RunGolden, ChangedDelayTakesEffectOnTheNextStart) {
   GoldenMachine reused;
   generate_mixed_model(reused.store, 30, 200);
   ASSERT_EQ(sort_model(reused.store, reused.text), SortOutcome::kSorted);
-  sim::RunDriver driver(reused.store, reused.run, output::PointDevices{}, sim::routine_for);
+  sim::RunDriver driver(reused.store, reused.run, output::PointDevices{}, sim::step_for);
   ASSERT_EQ(driver.run(sim::RunMode::kStart, output::mode::kNumeric), sim::RunOutcome::kCompleted);
   set_delays(reused.store, 8 * kMixedDelta);
   ASSERT_EQ(driver.run(sim::RunMode::kStart, output::mode::kNumeric), sim::RunOutcome::kCompleted);
@@ -78,7 +78,7 @@ TEST(RunGolden, ChangedDelayTakesEffectOnTheNextStart) {
   generate_mixed_model(fresh.store, 30, 200);
   ASSERT_EQ(sort_model(fresh.store, fresh.text), SortOutcome::kSorted);
   set_delays(fresh.store, 8 * kMixedDelta);
-  sim::RunDriver fresh_driver(fresh.store, fresh.run, output::PointDevices{}, sim::routine_for);
+  sim::RunDriver fresh_driver(fresh.store, fresh.run, output::PointDevices{}, sim::step_for);
   ASSERT_EQ(fresh_driver.run(sim::RunMode::kStart, output::mode::kNumeric),
             sim::RunOutcome::kCompleted);
   EXPECT_EQ(hash_bytes(0, reused.store.image(), reused.store.store_top()),
