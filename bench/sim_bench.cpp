@@ -91,9 +91,10 @@ struct FloatRun;
 struct FloatBlock;
 using FloatRoutine = void (*)(FloatBlock& b, const float* in, std::size_t n, float sum,
                               FloatRun& run);
+using FloatStep = void (*)(FloatBlock& b, FloatRun& run);
 
 struct FloatBlock {
-  FloatRoutine routine = nullptr;
+  FloatStep step = nullptr;
   std::uint32_t first_input = 0;
   std::uint32_t input_count = 0;
   bool history = false;
@@ -193,28 +194,54 @@ void f_sin(FloatBlock& b, const float*, std::size_t, float x, FloatRun&) {
   b.y = std::sin(x);
 }
 
-FloatRoutine float_routine(std::uint8_t type) {
+float input_value(const FloatRun& run, const FloatInput& in) {
+  const float v = run.blocks[in.block].y;
+  return in.inverted ? -v : v;
+}
+
+// The twin of the driver's block step: the inputs the routine uses, formed
+// in the step made for it, then the routine.
+template <FloatRoutine routine, sim::InputUse use>
+void float_step(FloatBlock& b, FloatRun& run) {
+  constexpr bool kValues = use == sim::InputUse::kValues || use == sim::InputUse::kValuesAndSum;
+  constexpr bool kSum = use == sim::InputUse::kSum || use == sim::InputUse::kValuesAndSum;
+  const FloatInput* inputs = run.inputs.data() + b.first_input;
+  float* values = run.values.data();
+  if constexpr (kValues) {
+    for (std::uint32_t i = 0; i < b.input_count; ++i) values[i] = input_value(run, inputs[i]);
+  }
+  float sum = 0;
+  if constexpr (kSum) {
+    for (std::uint32_t i = 0; i < b.input_count; ++i) {
+      sum += kValues ? values[i] : input_value(run, inputs[i]);
+    }
+  }
+  routine(b, values, kValues ? b.input_count : 0, sum, run);
+}
+
+FloatStep float_step_for(std::uint8_t type) {
+  using enum sim::InputUse;
   switch (type) {
     case 19:
-      return f_noi;
+      return float_step<f_noi, kSum>;
     case 11:
-      return f_int;
+      return float_step<f_int, kNothing>;
     case 10:
-      return f_gai;
+      return float_step<f_gai, kSum>;
     case 26:
-      return f_sum;
+      return float_step<f_sum, kSum>;
     case 12:
-      return f_lim;
+      return float_step<f_lim, kSum>;
     case 16:
-      return f_mul;
+      return float_step<f_mul, kValuesAndSum>;
     case 8:
-      return f_fio;
+      return float_step<f_fio, kNothing>;
     case 6:
-      return f_del;
+      return float_step<f_del, kNothing>;
     case 9:
-      return f_fnc;
+      return float_step<f_fnc, kSum>;
     case 23:
-      return f_sin;
+      return float_step<f_sin, kSum>;
     default:
       return nullptr;
   }
@@ -236,7 +263,7 @@ FloatRun float_twin(const sim::RunPlan& plan, ModelStore& store) {
   for (const sim::PlannedBlock& pb : blocks) {
     FloatBlock b;
     const RecordView view = pb.view();
-    b.routine = float_routine(view.type());
+    b.step = float_step_for(view.type());
     b.history = pb.history;
     b.first_input = static_cast<std::uint32_t>(run.inputs.size());
     b.input_count = pb.input_count;
@@ -264,27 +291,12 @@ FloatRun float_twin(const sim::RunPlan& plan, ModelStore& store) {
   return run;
 }
 
-float input_value(const FloatRun& run, const FloatInput& in) {
-  const float v = run.blocks[in.block].y;
-  return in.inverted ? -v : v;
-}
-
 void float_run(FloatRun& run, platform::Console& console) {
   run.time = 0;
   run.counter = 0;
   for (;;) {
     run.half = run.delta / 2;
-    for (FloatBlock& b : run.blocks) {
-      float* values = run.values.data();
-      for (std::uint32_t i = 0; i < b.input_count; ++i) {
-        values[i] = input_value(run, run.inputs[b.first_input + i]);
-      }
-      float sum = 0;
-      if (!b.history) {
-        for (std::uint32_t i = 0; i < b.input_count; ++i) sum += values[i];
-      }
-      b.routine(b, values, b.input_count, sum, run);
-    }
+    for (FloatBlock& b : run.blocks) b.step(b, run);
     for (std::uint32_t h : run.history) {
       FloatBlock& b = run.blocks[h];
       float sum = 0;
