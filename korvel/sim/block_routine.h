@@ -17,10 +17,6 @@ struct RunMemo {
   std::uint64_t key = 0;
   std::int32_t value = 0;
   bool valid = false;
-  // Results a routine keeps for the whole run (FNC: each segment's width and
-  // rise), sized by the routine table and filled by the routine on its first
-  // step; `valid` tells whether they are filled.
-  std::span<RealResult> kept;
 };
 
 // Everything a block routine sees for one evaluation: its record (output,

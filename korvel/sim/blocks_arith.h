@@ -47,8 +47,6 @@ class Arith {
     if (n == 1 && ok_ && (x.bits() & kExponentField) != kExponentField) return x;
     return divide(x, from_integer(n));
   }
-  // A result computed earlier by the same operation, taken as if computed now.
-  Real reuse(RealResult r) { return ok_ ? take(r) : Real{}; }
   Real sqrt(Real x) { return ok_ ? take(real_sqrt(x)) : Real{}; }
   Real sin(Real x) { return ok_ ? take(real_sin(x)) : Real{}; }
   Real cos(Real x) { return ok_ ? take(real_cos(x)) : Real{}; }

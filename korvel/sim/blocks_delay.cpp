@@ -128,11 +128,7 @@ std::int16_t delay_steps_of(BlockCall& call, Arith& a) {
   }
   Real steps = a.divide(delay, call.run.delta);
   std::int16_t delay_steps = a.rounded(steps);
-  if (a.ok() && memo != nullptr) {
-    memo->key = key;
-    memo->value = delay_steps;
-    memo->valid = true;
-  }
+  if (a.ok() && memo != nullptr) *memo = {key, delay_steps, true};
   return delay_steps;
 }
 

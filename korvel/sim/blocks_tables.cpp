@@ -15,49 +15,23 @@ namespace {
 constexpr int kTableHeaderWords = 5;
 constexpr int kPointBytes = 8;
 
-int point_count(const RecordView& table) {
-  const int bytes = table.length() - 2 * kTableHeaderWords - 2 * table.input_count();
-  return bytes / kPointBytes;
-}
-
-// The segment of a function table that serves x, by the index of its upper
-// point: the first segment below X1, the last one above Xn, otherwise the
-// one whose upper end is the first point beyond x.
-int upper_point(const RecordView& table, int points, Real x) {
+// Interpolation along the segment of a function table that serves x: the
+// first segment below X1, the last one above Xn, otherwise the one whose
+// upper end is the first point beyond x.
+bool look_up(Arith& a, const RecordView& table, Real x, Real& y) {
+  int bytes = table.length() - 2 * kTableHeaderWords - 2 * table.input_count();
+  int points = bytes / kPointBytes;
+  if (points < 2) return false;
   int upper = 0;
   while (upper < points && !greater(table.parameter(2 * upper), x)) ++upper;
   if (upper == 0) upper = 1;
   if (upper == points) upper = points - 1;
-  return upper;
-}
-
-// The width and the rise of a segment, in the order the interpolation forms
-// them; either may fail.
-struct Segment {
-  RealResult width;
-  RealResult rise;
-};
-
-Segment segment(const RecordView& table, int upper) {
-  return {subtract(table.parameter(2 * upper), table.parameter(2 * upper - 2)),
-          subtract(table.parameter(2 * upper + 1), table.parameter(2 * upper - 1))};
-}
-
-// Interpolation along the segment: ya + ((x - xa) / width) * rise. The
-// width and the rise depend on the points alone, so a run computes them once
-// per segment (`kept`, two results per segment) and takes them in their
-// place in the chain: a failure stops it where it would have.
-bool look_up(Arith& a, const RecordView& table, Real x, Real& y, std::span<RealResult> kept = {}) {
-  const int points = point_count(table);
-  if (points < 2) return false;
-  const int upper = upper_point(table, points, x);
-  const Segment s = kept.empty() ? segment(table, upper)
-                                 : Segment{kept[2 * (upper - 1)], kept[2 * (upper - 1) + 1]};
+  Real xa = table.parameter(2 * upper - 2);
   Real ya = table.parameter(2 * upper - 1);
-  Real offset = a.subtract(x, table.parameter(2 * upper - 2));
-  Real width = a.reuse(s.width);
+  Real offset = a.subtract(x, xa);
+  Real width = a.subtract(table.parameter(2 * upper), xa);
   Real fraction = a.divide(offset, width);
-  Real rise = a.reuse(s.rise);
+  Real rise = a.subtract(table.parameter(2 * upper + 1), ya);
   Real change = a.multiply(fraction, rise);
   y = a.add(ya, change);
   return a.ok();
@@ -95,27 +69,10 @@ ReadOutcome read_row(DataReader& reader) {
 
 }  // namespace
 
-std::size_t function_table_kept_results(const RecordView& table) {
-  const int points = point_count(table);
-  return points < 2 ? 0 : 2 * static_cast<std::size_t>(points - 1);
-}
-
 bool function_table(BlockCall& call) {
-  std::span<RealResult> kept;
-  if (call.memo != nullptr && call.memo->kept.size() == function_table_kept_results(call.block)) {
-    kept = call.memo->kept;
-    if (!call.memo->valid) {
-      for (int upper = 1; 2 * upper <= static_cast<int>(kept.size()); ++upper) {
-        const Segment s = segment(call.block, upper);
-        kept[2 * (upper - 1)] = s.width;
-        kept[2 * (upper - 1) + 1] = s.rise;
-      }
-      call.memo->valid = true;
-    }
-  }
   Arith a(call.run.text);
   Real y;
-  if (!look_up(a, call.block, call.input_sum, y, kept)) return false;
+  if (!look_up(a, call.block, call.input_sum, y)) return false;
   call.block.set_output(y);
   return true;
 }

@@ -233,10 +233,6 @@ constexpr std::array<BlockStep, kRoutines.size()> kSteps =
 
 }  // namespace
 
-std::size_t kept_results(const RecordView& record) {
-  return record.type() == catalogue::kFnc ? function_table_kept_results(record) : 0;
-}
-
 BlockRoutine routine_for(std::uint8_t type_code) {
   return type_code < kRoutines.size() ? kRoutines[type_code].routine : nullptr;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
-#include "korvel/model/record.h"
 #include "korvel/sim/block_routine.h"
 #include "korvel/sim/run_plan.h"
 
@@ -20,9 +18,5 @@ BlockStep step_for(std::uint8_t type_code);
 
 // What the step of a valid type code forms from the block's inputs.
 InputUse input_use_for(std::uint8_t type_code);
-
-// How many results the routine of a record keeps for the duration of a run
-// (RunMemo::kept); 0 for most types.
-std::size_t kept_results(const RecordView& record);
 
 }  // namespace korvel::sim

@@ -4,7 +4,6 @@
 
 #include "korvel/model/catalogue.h"
 #include "korvel/model/model_store.h"
-#include "korvel/sim/routine_table.h"
 #include "korvel/sim/run_state.h"
 
 namespace korvel::sim {
@@ -21,16 +20,12 @@ RunPlan::RunPlan() {
   inputs_.reserve(kRecordCapacity / 2);
   history_.reserve(kMaxBlocks);
   memos_.reserve(kMaxBlocks);
-  kept_counts_.reserve(kMaxBlocks);
-  // A table keeps two results per segment, fewer than its 8 bytes per point.
-  kept_.reserve(kRecordCapacity / 4);
 }
 
 bool RunPlan::build(ModelStore& store, RunState& run, StepLookup steps) {
   blocks_.clear();
   inputs_.clear();
   history_.clear();
-  kept_counts_.clear();
   max_inputs_ = 0;
   run.clear_records();
   if (store.block_count() == 0 || !resolve_records(store, run, steps)) {
@@ -39,15 +34,6 @@ bool RunPlan::build(ModelStore& store, RunState& run, StepLookup steps) {
   }
   resolve_plot_entries(store, run);
   memos_.assign(blocks_.size(), RunMemo{});
-  // Records inside the store cannot ask for more than the reserve; a block
-  // that would still find none left computes its results every step.
-  kept_.assign(kept_.capacity(), RealResult{});
-  std::size_t used = 0;
-  for (std::size_t i = 0; i < memos_.size(); ++i) {
-    if (kept_counts_[i] > kept_.size() - used) continue;
-    memos_[i].kept = std::span<RealResult>(kept_).subspan(used, kept_counts_[i]);
-    used += kept_counts_[i];
-  }
   return true;
 }
 
@@ -85,7 +71,6 @@ bool RunPlan::resolve_records(ModelStore& store, RunState& run, StepLookup steps
     }
     if (b.input_count > max_inputs_) max_inputs_ = b.input_count;
     if (b.history) history_.push_back(static_cast<std::uint32_t>(blocks_.size()));
-    kept_counts_.push_back(static_cast<std::uint32_t>(kept_results(view)));
     blocks_.push_back(b);
   }
   return true;

@@ -92,8 +92,6 @@ class RunPlan {
   std::vector<PlannedInput> inputs_;
   std::vector<std::uint32_t> history_;
   std::vector<RunMemo> memos_;
-  std::vector<std::uint32_t> kept_counts_;  // per block
-  std::vector<RealResult> kept_;            // the memos' kept results
   std::uint32_t max_inputs_ = 0;
   output::PlotFrame frame_;
 };
