@@ -126,6 +126,18 @@ constexpr Unpacked times(Unpacked a, Unpacked b) {
   return {m, a.exponent + b.exponent - 1 + full};
 }
 
+// The quotient by a constant positive divisor, for a normalised dividend:
+// the integer part of ma * 2^24 / mb (the compiler turns the division by
+// the constant into a multiplication), rounded on its last bit when it has
+// 25 bits.
+template <std::uint32_t kDivisor>
+constexpr Unpacked quotient_by(Unpacked a) {
+  constexpr Unpacked kD = unpacked(kDivisor);
+  const std::uint64_t q = (a.significand << 24) / kD.significand;
+  const auto wide = static_cast<int>(q >> 24);
+  return {(q >> wide) + (q & static_cast<std::uint64_t>(wide)), a.exponent - kD.exponent + wide};
+}
+
 // `small`'s significand aligned to `large`'s exponent, plus the last bit
 // shifted out; `large` must not have the smaller exponent.
 constexpr std::uint64_t aligned_to(Unpacked large, Unpacked small) {

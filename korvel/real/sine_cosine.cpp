@@ -17,8 +17,7 @@ constexpr bool at_least(Real a, Real b) {
          real_detail::magnitude_key(a.bits()) >= real_detail::magnitude_key(b.bits());
 }
 
-inline constexpr std::uint32_t kBelowTwo15 = 0x477FFFFF;
-static_assert(kBelowTwo15 + 1 == kTwo15.bits());
+using real_detail::Unpacked;
 
 // Brings a >= 0 into 0..2pi. Large arguments lose a power-of-two multiple
 // of 2pi (5 to 10 per cent of a) per round until the quotient fits an
@@ -27,20 +26,25 @@ Real reduce(Real a) {
   // Below 2pi the quotient is below 1 and truncates to 0: nothing to take
   // away, and the division can be skipped.
   if (!at_least(a, kTwoPi)) return a;
+  using namespace real_detail;
+  constexpr Unpacked kTwoPiUnpacked = unpacked(kTwoPi.bits());
   for (;;) {
-    const Real q = divide_by<kTwoPi.bits()>(a).value;
-    // q >= 1 here, so q < 32768 as the comparison decides it is a pattern
-    // below 0x477FFFFF: that neighbour of 2^15 aligns up to it and compares
-    // equal.
-    if (q.bits() < kBelowTwo15) {
-      const std::int16_t n = to_integer(q).value;
-      if (n != 0) a = add(a, multiply(from_integer(n), kTwoPi).value.negated()).value;
-      return a;
+    // With a >= 2pi the quotient lies from 1 to below 2^125 and no step
+    // from here to the subtraction can leave the range.
+    const Unpacked q = quotient_by<kTwoPi.bits()>(unpacked(a.bits()));
+    // q < 32768 as the comparison decides: the neighbour of 2^15 with
+    // the significand 0xFFFFFF aligns up to it and compares equal.
+    if (q.exponent < 15 || (q.exponent == 15 && q.significand < 0xFFFFFF)) {
+      // The integer part n (1 to 32767), exact as a real, times 2pi.
+      const auto n = static_cast<std::uint32_t>(q.significand >> (24 - q.exponent));
+      const int shift = normalising_shift(n);
+      const Unpacked whole_turns = times({std::uint64_t{n} << shift, 24 - shift}, kTwoPiUnpacked);
+      return add(a, Real::from_bits(kSignBit | packed_bits(whole_turns))).value;
     }
-    if (compare(q, kLimit) != Order::kLess) return Real{};
-    const std::uint32_t field = static_cast<std::uint32_t>(real_detail::exponent_field(a) - 4);
-    const Real chunk = Real::from_bits(real_detail::kSignBit | (field & 0xFFu) << 23 |
-                                       (kTwoPi.bits() & real_detail::kFractionMask));
+    if (compare(Real::from_bits(packed_bits(q)), kLimit) != Order::kLess) return Real{};
+    const std::uint32_t field = static_cast<std::uint32_t>(exponent_field(a) - 4);
+    const Real chunk =
+        Real::from_bits(kSignBit | (field & 0xFFu) << 23 | (kTwoPi.bits() & kFractionMask));
     a = add(a, chunk).value;
   }
 }
@@ -97,8 +101,6 @@ Real folded_sine_in_steps(Real r, bool negative) {
   return negative ? acc.negated() : acc;
 }
 
-using real_detail::Unpacked;
-
 // The series of series_in_range on an unpacked v from 2^-13 to 1.0625.
 std::uint32_t series_unpacked(Unpacked v) {
   using namespace real_detail;
@@ -148,11 +150,7 @@ Folded fold_and_divide(Real a) {
     const int shift = normalising_shift(static_cast<std::uint32_t>(folded));
     r = {folded << shift, 2 - shift};
   }
-  const std::uint64_t q = (r.significand << 24) / kHalfPiSignificand;
-  const auto wide = static_cast<int>(q >> 24);
-  return {{(q >> wide) + (q & static_cast<std::uint64_t>(wide)), r.exponent - 1 + wide},
-          inverts,
-          false};
+  return {quotient_by<kHalfPi.bits()>(r), inverts, false};
 }
 
 // Below 2^-13 the series takes the step-by-step path.
