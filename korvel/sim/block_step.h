@@ -39,4 +39,11 @@ template <BlockRoutine routine, InputUse use>
   return routine(call);
 }
 
+// The step of a routine is made (explicitly instantiated) in the file that
+// defines the routine, so the routine is compiled into it; the routine table
+// declares it `extern` and takes its address.
+#define KORVEL_BLOCK_STEP(routine, use)                                                            \
+  template bool evaluate_block<&blocks::routine, InputUse::use>(const PlannedBlock&, StepContext&, \
+                                                                RunMemo*)
+
 }  // namespace korvel::sim

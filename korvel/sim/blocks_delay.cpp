@@ -153,6 +153,5 @@ bool time_delay(BlockCall& call) {
 
 // The steps of these routines, each compiled together with its routine.
 namespace korvel::sim {
-template bool evaluate_block<&blocks::time_delay, InputUse::kNothing>(const PlannedBlock&,
-                                                                      StepContext&, RunMemo*);
+KORVEL_BLOCK_STEP(time_delay, kNothing);
 }  // namespace korvel::sim

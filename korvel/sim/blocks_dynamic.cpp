@@ -171,25 +171,14 @@ bool pid_controller(BlockCall& call) {
 
 // The steps of these routines, each compiled together with its routine.
 namespace korvel::sim {
-template bool evaluate_block<&blocks::first_order_lag, InputUse::kNothing>(const PlannedBlock&,
-                                                                           StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::integrator, InputUse::kNothing>(const PlannedBlock&,
-                                                                      StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::limited_integrator, InputUse::kNothing>(const PlannedBlock&,
-                                                                              StepContext&,
-                                                                              RunMemo*);
-template bool evaluate_block<&blocks::one_step_delay, InputUse::kNothing>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::pid_controller, InputUse::kSum>(const PlannedBlock&,
-                                                                      StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::euler_integrator, InputUse::kNothing>(const PlannedBlock&,
-                                                                            StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::storage, InputUse::kNothing>(const PlannedBlock&,
-                                                                   StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::differentiating, InputUse::kNothing>(const PlannedBlock&,
-                                                                           StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::limited_euler, InputUse::kNothing>(const PlannedBlock&,
-                                                                         StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::differentiator, InputUse::kNothing>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
+KORVEL_BLOCK_STEP(first_order_lag, kNothing);
+KORVEL_BLOCK_STEP(integrator, kNothing);
+KORVEL_BLOCK_STEP(limited_integrator, kNothing);
+KORVEL_BLOCK_STEP(one_step_delay, kNothing);
+KORVEL_BLOCK_STEP(pid_controller, kSum);
+KORVEL_BLOCK_STEP(euler_integrator, kNothing);
+KORVEL_BLOCK_STEP(storage, kNothing);
+KORVEL_BLOCK_STEP(differentiating, kNothing);
+KORVEL_BLOCK_STEP(limited_euler, kNothing);
+KORVEL_BLOCK_STEP(differentiator, kNothing);
 }  // namespace korvel::sim

@@ -56,8 +56,6 @@ bool jk_flip_flop(BlockCall& call) {
 
 // The steps of these routines, each compiled together with its routine.
 namespace korvel::sim {
-template bool evaluate_block<&blocks::d_flip_flop, InputUse::kValues>(const PlannedBlock&,
-                                                                      StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::jk_flip_flop, InputUse::kValues>(const PlannedBlock&,
-                                                                       StepContext&, RunMemo*);
+KORVEL_BLOCK_STEP(d_flip_flop, kValues);
+KORVEL_BLOCK_STEP(jk_flip_flop, kValues);
 }  // namespace korvel::sim

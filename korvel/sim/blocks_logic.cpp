@@ -74,22 +74,13 @@ bool not_present(BlockCall& call) {
 
 // The steps of these routines, each compiled together with its routine.
 namespace korvel::sim {
-template bool evaluate_block<&blocks::logic_and, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::logic_or, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                         StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::relay, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                      StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::not_present, InputUse::kSum>(const PlannedBlock&,
-                                                                   StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::halt, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                            RunMemo*);
-template bool evaluate_block<&blocks::logic_nand, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                           StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::logic_nor, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::logic_xor, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::logic_not, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
+KORVEL_BLOCK_STEP(logic_and, kValuesAndSum);
+KORVEL_BLOCK_STEP(logic_or, kValuesAndSum);
+KORVEL_BLOCK_STEP(relay, kValuesAndSum);
+KORVEL_BLOCK_STEP(not_present, kSum);
+KORVEL_BLOCK_STEP(halt, kSum);
+KORVEL_BLOCK_STEP(logic_nand, kValuesAndSum);
+KORVEL_BLOCK_STEP(logic_nor, kValuesAndSum);
+KORVEL_BLOCK_STEP(logic_xor, kValuesAndSum);
+KORVEL_BLOCK_STEP(logic_not, kValuesAndSum);
 }  // namespace korvel::sim

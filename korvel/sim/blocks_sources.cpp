@@ -135,16 +135,10 @@ bool sample_and_hold(BlockCall& call) {
 
 // The steps of these routines, each compiled together with its routine.
 namespace korvel::sim {
-template bool evaluate_block<&blocks::constant, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                                RunMemo*);
-template bool evaluate_block<&blocks::noise, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                             RunMemo*);
-template bool evaluate_block<&blocks::pulse, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                             RunMemo*);
-template bool evaluate_block<&blocks::sample_and_hold, InputUse::kSum>(const PlannedBlock&,
-                                                                       StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::time, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                            RunMemo*);
-template bool evaluate_block<&blocks::clock, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                             RunMemo*);
+KORVEL_BLOCK_STEP(constant, kSum);
+KORVEL_BLOCK_STEP(noise, kSum);
+KORVEL_BLOCK_STEP(pulse, kSum);
+KORVEL_BLOCK_STEP(sample_and_hold, kSum);
+KORVEL_BLOCK_STEP(time, kSum);
+KORVEL_BLOCK_STEP(clock, kSum);
 }  // namespace korvel::sim

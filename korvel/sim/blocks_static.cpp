@@ -143,42 +143,23 @@ bool power(BlockCall& call) {
 
 // The steps of these routines, each compiled together with its routine.
 namespace korvel::sim {
-template bool evaluate_block<&blocks::absolute_value, InputUse::kSum>(const PlannedBlock&,
-                                                                      StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::attenuate, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                                 RunMemo*);
-template bool evaluate_block<&blocks::cosine, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                              RunMemo*);
-template bool evaluate_block<&blocks::quotient, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                         StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::gain, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                            RunMemo*);
-template bool evaluate_block<&blocks::limit, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                             RunMemo*);
-template bool evaluate_block<&blocks::largest, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                        StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::smallest, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                         StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::product, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                        StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::sine, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                            RunMemo*);
-template bool evaluate_block<&blocks::square_root, InputUse::kSum>(const PlannedBlock&,
-                                                                   StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::input_sum, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                                 RunMemo*);
-template bool evaluate_block<&blocks::exponential, InputUse::kSum>(const PlannedBlock&,
-                                                                   StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::logarithm, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                                 RunMemo*);
-template bool evaluate_block<&blocks::modulated, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::integer_part, InputUse::kSum>(const PlannedBlock&,
-                                                                    StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::signed_square, InputUse::kSum>(const PlannedBlock&,
-                                                                     StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::signed_root, InputUse::kSum>(const PlannedBlock&,
-                                                                   StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::power, InputUse::kSum>(const PlannedBlock&, StepContext&,
-                                                             RunMemo*);
+KORVEL_BLOCK_STEP(absolute_value, kSum);
+KORVEL_BLOCK_STEP(attenuate, kSum);
+KORVEL_BLOCK_STEP(cosine, kSum);
+KORVEL_BLOCK_STEP(quotient, kValuesAndSum);
+KORVEL_BLOCK_STEP(gain, kSum);
+KORVEL_BLOCK_STEP(limit, kSum);
+KORVEL_BLOCK_STEP(largest, kValuesAndSum);
+KORVEL_BLOCK_STEP(smallest, kValuesAndSum);
+KORVEL_BLOCK_STEP(product, kValuesAndSum);
+KORVEL_BLOCK_STEP(sine, kSum);
+KORVEL_BLOCK_STEP(square_root, kSum);
+KORVEL_BLOCK_STEP(input_sum, kSum);
+KORVEL_BLOCK_STEP(exponential, kSum);
+KORVEL_BLOCK_STEP(logarithm, kSum);
+KORVEL_BLOCK_STEP(modulated, kValuesAndSum);
+KORVEL_BLOCK_STEP(integer_part, kSum);
+KORVEL_BLOCK_STEP(signed_square, kSum);
+KORVEL_BLOCK_STEP(signed_root, kSum);
+KORVEL_BLOCK_STEP(power, kSum);
 }  // namespace korvel::sim

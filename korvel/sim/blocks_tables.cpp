@@ -121,10 +121,7 @@ bool data_file_column(BlockCall& call) {
 
 // The steps of these routines, each compiled together with its routine.
 namespace korvel::sim {
-template bool evaluate_block<&blocks::function_table, InputUse::kSum>(const PlannedBlock&,
-                                                                      StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::function_of_block, InputUse::kSum>(const PlannedBlock&,
-                                                                         StepContext&, RunMemo*);
-template bool evaluate_block<&blocks::data_file_column, InputUse::kSum>(const PlannedBlock&,
-                                                                        StepContext&, RunMemo*);
+KORVEL_BLOCK_STEP(function_table, kSum);
+KORVEL_BLOCK_STEP(function_of_block, kSum);
+KORVEL_BLOCK_STEP(data_file_column, kSum);
 }  // namespace korvel::sim

@@ -16,123 +16,56 @@
 namespace korvel::sim {
 
 // The steps are made beside their routines.
-extern template bool evaluate_block<&blocks::absolute_value, InputUse::kSum>(const PlannedBlock&,
-                                                                             StepContext&,
-                                                                             RunMemo*);
-extern template bool evaluate_block<&blocks::logic_and, InputUse::kValuesAndSum>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::attenuate, InputUse::kSum>(const PlannedBlock&,
-                                                                        StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::constant, InputUse::kSum>(const PlannedBlock&,
-                                                                       StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::cosine, InputUse::kSum>(const PlannedBlock&,
-                                                                     StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::time_delay, InputUse::kNothing>(const PlannedBlock&,
-                                                                             StepContext&,
-                                                                             RunMemo*);
-extern template bool evaluate_block<&blocks::quotient, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                                StepContext&,
-                                                                                RunMemo*);
-extern template bool evaluate_block<&blocks::first_order_lag, InputUse::kNothing>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::function_table, InputUse::kSum>(const PlannedBlock&,
-                                                                             StepContext&,
-                                                                             RunMemo*);
-extern template bool evaluate_block<&blocks::gain, InputUse::kSum>(const PlannedBlock&,
-                                                                   StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::integrator, InputUse::kNothing>(const PlannedBlock&,
-                                                                             StepContext&,
-                                                                             RunMemo*);
-extern template bool evaluate_block<&blocks::limit, InputUse::kSum>(const PlannedBlock&,
-                                                                    StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::limited_integrator, InputUse::kNothing>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::largest, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                               StepContext&,
-                                                                               RunMemo*);
-extern template bool evaluate_block<&blocks::smallest, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                                StepContext&,
-                                                                                RunMemo*);
-extern template bool evaluate_block<&blocks::product, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                               StepContext&,
-                                                                               RunMemo*);
-extern template bool evaluate_block<&blocks::logic_or, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                                StepContext&,
-                                                                                RunMemo*);
-extern template bool evaluate_block<&blocks::one_step_delay, InputUse::kNothing>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::noise, InputUse::kSum>(const PlannedBlock&,
-                                                                    StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::pid_controller, InputUse::kSum>(const PlannedBlock&,
-                                                                             StepContext&,
-                                                                             RunMemo*);
-extern template bool evaluate_block<&blocks::pulse, InputUse::kSum>(const PlannedBlock&,
-                                                                    StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::relay, InputUse::kValuesAndSum>(const PlannedBlock&,
-                                                                             StepContext&,
-                                                                             RunMemo*);
-extern template bool evaluate_block<&blocks::sine, InputUse::kSum>(const PlannedBlock&,
-                                                                   StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::sample_and_hold, InputUse::kSum>(const PlannedBlock&,
-                                                                              StepContext&,
-                                                                              RunMemo*);
-extern template bool evaluate_block<&blocks::square_root, InputUse::kSum>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::input_sum, InputUse::kSum>(const PlannedBlock&,
-                                                                        StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::time, InputUse::kSum>(const PlannedBlock&,
-                                                                   StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::exponential, InputUse::kSum>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::logarithm, InputUse::kSum>(const PlannedBlock&,
-                                                                        StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::euler_integrator, InputUse::kNothing>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::not_present, InputUse::kSum>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::modulated, InputUse::kValuesAndSum>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::storage, InputUse::kNothing>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::differentiating, InputUse::kNothing>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::integer_part, InputUse::kSum>(const PlannedBlock&,
-                                                                           StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::signed_square, InputUse::kSum>(const PlannedBlock&,
-                                                                            StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::signed_root, InputUse::kSum>(const PlannedBlock&,
-                                                                          StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::power, InputUse::kSum>(const PlannedBlock&,
-                                                                    StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::function_of_block, InputUse::kSum>(const PlannedBlock&,
-                                                                                StepContext&,
-                                                                                RunMemo*);
-extern template bool evaluate_block<&blocks::data_file_column, InputUse::kSum>(const PlannedBlock&,
-                                                                               StepContext&,
-                                                                               RunMemo*);
-extern template bool evaluate_block<&blocks::halt, InputUse::kSum>(const PlannedBlock&,
-                                                                   StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::d_flip_flop, InputUse::kValues>(const PlannedBlock&,
-                                                                             StepContext&,
-                                                                             RunMemo*);
-extern template bool evaluate_block<&blocks::limited_euler, InputUse::kNothing>(const PlannedBlock&,
-                                                                                StepContext&,
-                                                                                RunMemo*);
-extern template bool evaluate_block<&blocks::clock, InputUse::kSum>(const PlannedBlock&,
-                                                                    StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::logic_nand, InputUse::kValuesAndSum>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::logic_nor, InputUse::kValuesAndSum>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::logic_xor, InputUse::kValuesAndSum>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::logic_not, InputUse::kValuesAndSum>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::differentiator, InputUse::kNothing>(
-    const PlannedBlock&, StepContext&, RunMemo*);
-extern template bool evaluate_block<&blocks::jk_flip_flop, InputUse::kValues>(const PlannedBlock&,
-                                                                              StepContext&,
-                                                                              RunMemo*);
+extern KORVEL_BLOCK_STEP(absolute_value, kSum);
+extern KORVEL_BLOCK_STEP(logic_and, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(attenuate, kSum);
+extern KORVEL_BLOCK_STEP(constant, kSum);
+extern KORVEL_BLOCK_STEP(cosine, kSum);
+extern KORVEL_BLOCK_STEP(time_delay, kNothing);
+extern KORVEL_BLOCK_STEP(quotient, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(first_order_lag, kNothing);
+extern KORVEL_BLOCK_STEP(function_table, kSum);
+extern KORVEL_BLOCK_STEP(gain, kSum);
+extern KORVEL_BLOCK_STEP(integrator, kNothing);
+extern KORVEL_BLOCK_STEP(limit, kSum);
+extern KORVEL_BLOCK_STEP(limited_integrator, kNothing);
+extern KORVEL_BLOCK_STEP(largest, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(smallest, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(product, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(logic_or, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(one_step_delay, kNothing);
+extern KORVEL_BLOCK_STEP(noise, kSum);
+extern KORVEL_BLOCK_STEP(pid_controller, kSum);
+extern KORVEL_BLOCK_STEP(pulse, kSum);
+extern KORVEL_BLOCK_STEP(relay, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(sine, kSum);
+extern KORVEL_BLOCK_STEP(sample_and_hold, kSum);
+extern KORVEL_BLOCK_STEP(square_root, kSum);
+extern KORVEL_BLOCK_STEP(input_sum, kSum);
+extern KORVEL_BLOCK_STEP(time, kSum);
+extern KORVEL_BLOCK_STEP(exponential, kSum);
+extern KORVEL_BLOCK_STEP(logarithm, kSum);
+extern KORVEL_BLOCK_STEP(euler_integrator, kNothing);
+extern KORVEL_BLOCK_STEP(not_present, kSum);
+extern KORVEL_BLOCK_STEP(modulated, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(storage, kNothing);
+extern KORVEL_BLOCK_STEP(differentiating, kNothing);
+extern KORVEL_BLOCK_STEP(integer_part, kSum);
+extern KORVEL_BLOCK_STEP(signed_square, kSum);
+extern KORVEL_BLOCK_STEP(signed_root, kSum);
+extern KORVEL_BLOCK_STEP(power, kSum);
+extern KORVEL_BLOCK_STEP(function_of_block, kSum);
+extern KORVEL_BLOCK_STEP(data_file_column, kSum);
+extern KORVEL_BLOCK_STEP(halt, kSum);
+extern KORVEL_BLOCK_STEP(d_flip_flop, kValues);
+extern KORVEL_BLOCK_STEP(limited_euler, kNothing);
+extern KORVEL_BLOCK_STEP(clock, kSum);
+extern KORVEL_BLOCK_STEP(logic_nand, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(logic_nor, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(logic_xor, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(logic_not, kValuesAndSum);
+extern KORVEL_BLOCK_STEP(differentiator, kNothing);
+extern KORVEL_BLOCK_STEP(jk_flip_flop, kValues);
 
 namespace {
 
