@@ -89,8 +89,9 @@ Real series(Real v) {
 }
 
 // The fold and the series one full operation at a time, for a reduced
-// argument r that may lie just outside 0..2pi or be zero.
-Real folded_sine_in_steps(Real r, bool negative) {
+// argument r that may lie just outside 0..2pi or be zero: rare, and kept
+// out of the way of the common path.
+[[gnu::noinline, gnu::cold]] Real folded_sine_in_steps(Real r, bool negative) {
   if (at_least(r, kPi)) {
     r = add(r, kPi.negated()).value;
     negative = !negative;
