@@ -19,34 +19,51 @@ constexpr bool at_least(Real a, Real b) {
 
 using real_detail::Unpacked;
 
-// Brings a >= 0 into 0..2pi. Large arguments lose a power-of-two multiple
-// of 2pi (5 to 10 per cent of a) per round until the quotient fits an
-// integer; from about 1e11 times 2pi on nothing of the angle is left.
+// With a >= 2pi the quotient a / 2pi lies from 1 to below 2^125, and no
+// step of the reduction can leave the range.
+constexpr Unpacked turns(Real a) {
+  return real_detail::quotient_by<kTwoPi.bits()>(real_detail::unpacked(a.bits()));
+}
+
+// q < 32768 as the comparison decides: the neighbour of 2^15 with the
+// significand 0xFFFFFF aligns up to it and compares equal.
+constexpr bool below_two15(Unpacked q) {
+  return q.exponent < 15 || (q.exponent == 15 && q.significand < 0xFFFFFF);
+}
+
+// a minus the integer part n of q = a / 2pi (1 to 32767, exact as a real)
+// times 2pi.
+Real minus_whole_turns(Real a, Unpacked q) {
+  using namespace real_detail;
+  constexpr Unpacked kTwoPiUnpacked = unpacked(kTwoPi.bits());
+  const auto n = static_cast<std::uint32_t>(q.significand >> (24 - q.exponent));
+  const int shift = normalising_shift(n);
+  const Unpacked whole_turns = times({std::uint64_t{n} << shift, 24 - shift}, kTwoPiUnpacked);
+  return add(a, Real::from_bits(kSignBit | packed_bits(whole_turns))).value;
+}
+
+// Large arguments lose a power-of-two multiple of 2pi (5 to 10 per cent
+// of a) per round until the quotient q fits an integer; from about 1e11
+// times 2pi on nothing of the angle is left.
+[[gnu::noinline, gnu::cold]] Real reduce_large(Real a, Unpacked q) {
+  using namespace real_detail;
+  for (;;) {
+    if (compare(Real::from_bits(packed_bits(q)), kLimit) != Order::kLess) return Real{};
+    const std::uint32_t field = static_cast<std::uint32_t>(exponent_field(a) - 4);
+    a = add(a, Real::from_bits(kSignBit | (field & 0xFFu) << 23 | (kTwoPi.bits() & kFractionMask)))
+            .value;
+    q = turns(a);
+    if (below_two15(q)) return minus_whole_turns(a, q);
+  }
+}
+
+// Brings a >= 0 into 0..2pi.
 Real reduce(Real a) {
   // Below 2pi the quotient is below 1 and truncates to 0: nothing to take
   // away, and the division can be skipped.
   if (!at_least(a, kTwoPi)) return a;
-  using namespace real_detail;
-  constexpr Unpacked kTwoPiUnpacked = unpacked(kTwoPi.bits());
-  for (;;) {
-    // With a >= 2pi the quotient lies from 1 to below 2^125 and no step
-    // from here to the subtraction can leave the range.
-    const Unpacked q = quotient_by<kTwoPi.bits()>(unpacked(a.bits()));
-    // q < 32768 as the comparison decides: the neighbour of 2^15 with
-    // the significand 0xFFFFFF aligns up to it and compares equal.
-    if (q.exponent < 15 || (q.exponent == 15 && q.significand < 0xFFFFFF)) {
-      // The integer part n (1 to 32767), exact as a real, times 2pi.
-      const auto n = static_cast<std::uint32_t>(q.significand >> (24 - q.exponent));
-      const int shift = normalising_shift(n);
-      const Unpacked whole_turns = times({std::uint64_t{n} << shift, 24 - shift}, kTwoPiUnpacked);
-      return add(a, Real::from_bits(kSignBit | packed_bits(whole_turns))).value;
-    }
-    if (compare(Real::from_bits(packed_bits(q)), kLimit) != Order::kLess) return Real{};
-    const std::uint32_t field = static_cast<std::uint32_t>(exponent_field(a) - 4);
-    const Real chunk =
-        Real::from_bits(kSignBit | (field & 0xFFu) << 23 | (kTwoPi.bits() & kFractionMask));
-    a = add(a, chunk).value;
-  }
+  const Unpacked q = turns(a);
+  return below_two15(q) ? minus_whole_turns(a, q) : reduce_large(a, q);
 }
 
 // The odd series S1 v + S3 v^3 + ... + S9 v^9, each power formed as
@@ -103,6 +120,56 @@ Real series(Real v) {
 }
 
 // The series of series_in_range on an unpacked v from 2^-13 to 1.0625.
+// Every sum after the first term S1 v keeps S1 v's exponent E or has one
+// less, and every nonzero term lies below the sum it joins (checked for
+// every v of the range). So the sum is held as an integer in units of
+// 2^(E - 25), where 2m at E and m at E - 1 stand for the same value: a
+// difference that drops to E - 1 needs no normalising shift, and a sum
+// that carries back to E only drops its last bit. Each term is aligned to
+// both exponents while the sum is still being formed, and the sum picks
+// the one that applies.
+class FixedScaleSum {
+ public:
+  explicit constexpr FixedScaleSum(Unpacked first)
+      : top_(first.exponent), units_(first.significand << 1) {}
+
+  constexpr void subtract(Unpacked term) {
+    const Aligned t = aligned(term);
+    units_ = real_detail::select_at_least(units_, kTopUnits, units_ - t.at_top, units_ - t.below);
+  }
+
+  constexpr void add(Unpacked term) {
+    const Aligned t = aligned(term);
+    const std::uint64_t below = units_ + t.below;
+    units_ =
+        real_detail::select_at_least(units_, kTopUnits, units_ + t.at_top, below & ~(below >> 24));
+  }
+
+  constexpr std::uint32_t packed() const {
+    const auto at_top = static_cast<int>(units_ >> 24);
+    return real_detail::packed_bits({units_ >> at_top, top_ - 1 + at_top});
+  }
+
+ private:
+  static constexpr std::uint64_t kTopUnits = std::uint64_t{1} << 24;  // the sum has exponent E
+
+  // The term's significand aligned to exponent E (in units of the sum, so
+  // doubled) and to E - 1.
+  struct Aligned {
+    std::uint64_t at_top;
+    std::uint64_t below;
+  };
+  constexpr Aligned aligned(Unpacked term) const {
+    const std::uint64_t twice = term.significand << 1;
+    const auto distance = static_cast<std::uint32_t>(top_ - 1 - term.exponent);
+    const std::uint64_t half_units = twice >> std::min(distance, 63u);
+    return {((half_units >> 1) + 1) & ~std::uint64_t{1}, (half_units + 1) >> 1};
+  }
+
+  int top_;
+  std::uint64_t units_;
+};
+
 std::uint32_t series_unpacked(Unpacked v) {
   using namespace real_detail;
   constexpr Unpacked kS1u = unpacked(kS1.bits());
@@ -111,16 +178,16 @@ std::uint32_t series_unpacked(Unpacked v) {
   constexpr Unpacked kS7u = unpacked(kS7.bits());
   constexpr Unpacked kS9u = unpacked(kS9.bits());
   const Unpacked square = times(v, v);
-  Unpacked acc = normalised(times(kS1u, v));
+  FixedScaleSum sum(normalised(times(kS1u, v)));
   Unpacked power = times(square, v);
-  acc = minus_below_half(acc, times(kS3u, power));
+  sum.subtract(times(kS3u, power));
   power = times(square, power);
-  acc = plus_smaller(acc, times(kS5u, power));
+  sum.add(times(kS5u, power));
   power = times(square, power);
-  acc = minus_below_half(acc, times(kS7u, power));
+  sum.subtract(times(kS7u, power));
   power = times(square, power);
-  acc = plus_smaller(acc, times(kS9u, power));
-  return packed_bits(acc);
+  sum.add(times(kS9u, power));
+  return sum.packed();
 }
 
 // The folded argument divided by pi/2, for a from 0 to 2pi, and whether the
