@@ -116,14 +116,27 @@ constexpr std::uint64_t select_at_least(std::uint64_t x, std::uint64_t threshold
 
 // The rounded product: the upper 32 bits of the 48-bit product are
 // normalised when they lack bit 31 (p + 2^15 below 2^47), then rounded on
-// the first dropped bit; the two roundings fold into one addition each way.
+// the first dropped bit; the two roundings fold into one addition each
+// way, both brought to the scale of bit 24. About half of all products
+// take each form, so the choice is a conditional move, and its carry flag
+// (set for the normalised form) comes off the exponent.
 constexpr Unpacked times(Unpacked a, Unpacked b) {
+  constexpr std::uint64_t kFullFrom = (std::uint64_t{1} << 47) - 0x8000u;
   const std::uint64_t p = a.significand * b.significand;
-  // About half of all products take each form.
-  const std::uint64_t m = select_at_least(p, (std::uint64_t{1} << 47) - 0x8000u,
-                                          (p + 0x808000u) >> 24, (p + 0x408000u) >> 23);
-  const auto full = static_cast<int>((p + 0x8000u) >> 47);
-  return {m, a.exponent + b.exponent - 1 + full};
+  std::uint64_t rounded = 2 * p + 0x810000u;
+  const std::uint64_t full = p + 0x808000u;
+  int exponent = a.exponent + b.exponent;
+#if defined(__x86_64__)
+  if (!std::is_constant_evaluated()) {
+    asm("cmpq %[from], %[p]\n\tcmovaeq %[full], %[rounded]\n\tsbbl $0, %[exponent]"
+        : [rounded] "+r"(rounded), [exponent] "+r"(exponent)
+        : [full] "r"(full), [p] "r"(p), [from] "r"(kFullFrom)
+        : "cc");
+    return {rounded >> 24, exponent};
+  }
+#endif
+  if (p >= kFullFrom) return {full >> 24, exponent};
+  return {rounded >> 24, exponent - 1};
 }
 
 // The quotient by a constant positive divisor, for a normalised dividend:
