@@ -142,6 +142,37 @@ TEST(Elementary, CloseToTheTrueFunctionsOverTheirRanges) {
   }
 }
 
+// Patterns on both sides of the points where the argument changes its path:
+// the fold at pi/2, PI, PI + pi/2 and 2pi (for the cosine shifted by pi/2),
+// whole turns n * 2pi where the reduced argument can end just below zero or
+// just above 2pi, and the largest quotient that still counts whole turns.
+TEST(Elementary, ArgumentsAroundEachChangeOfPathMatchThePlainForms) {
+  using namespace elementary_constants;
+  const Real kHalfTurnAndAQuarter = add(kPi, kHalfPi).value;
+  std::vector<Real> anchors = {kHalfPi,
+                               kPi,
+                               kHalfTurnAndAQuarter,
+                               kTwoPi,
+                               subtract(kPi, kHalfPi).value,
+                               subtract(kHalfTurnAndAQuarter, kHalfPi).value,
+                               subtract(kTwoPi, kHalfPi).value,
+                               multiply(kTwo15, kTwoPi).value};
+  for (const int n : {2, 3, 7, 100, 1000, 32767}) {
+    anchors.push_back(multiply(from_integer(static_cast<std::int16_t>(n)), kTwoPi).value);
+  }
+  for (const Real anchor : anchors) {
+    for (int offset = -40; offset <= 40; ++offset) {
+      for (const std::uint32_t sign : {0u, 0x80000000u}) {
+        const Real x = bits((anchor.bits() + static_cast<std::uint32_t>(offset)) | sign);
+        ASSERT_EQ(real_sin(x).value, reference::sine(x).value) << "sin " << hex(x);
+        const RealResult c = real_cos(x);
+        const RealResult plain = reference::cosine(x);
+        ASSERT_TRUE(c.value == plain.value && c.ok == plain.ok) << "cos " << hex(x);
+      }
+    }
+  }
+}
+
 // Every exponent field of both signs with many fractions each (the edge
 // fractions first): the library's forms skip tests and unpacking where the
 // range allows, and must still agree to the bit with the plain forms.
