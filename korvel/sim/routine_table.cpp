@@ -154,15 +154,14 @@ constexpr std::array<RoutineEntry, catalogue::kTypeCount + 1> kRoutines = {{
     {jk_flip_flop, InputUse::kValues},         // 73 JK
 }};
 
+// The steps of type codes 1 to 73; code 0 has none.
 template <std::size_t... codes>
-constexpr std::array<BlockStep, sizeof...(codes)> steps_of(std::index_sequence<codes...>) {
-  return {(kRoutines[codes].routine == nullptr
-               ? nullptr
-               : &evaluate_block<kRoutines[codes].routine, kRoutines[codes].use>)...};
+constexpr std::array<BlockStep, 1 + sizeof...(codes)> steps_of(std::index_sequence<codes...>) {
+  return {nullptr, &evaluate_block<kRoutines[codes + 1].routine, kRoutines[codes + 1].use>...};
 }
 
 constexpr std::array<BlockStep, kRoutines.size()> kSteps =
-    steps_of(std::make_index_sequence<kRoutines.size()>());
+    steps_of(std::make_index_sequence<catalogue::kTypeCount>());
 
 }  // namespace
 
