@@ -118,8 +118,9 @@ constexpr std::uint64_t select_at_least(std::uint64_t x, std::uint64_t threshold
 // normalised when they lack bit 31 (p + 2^15 below 2^47), then rounded on
 // the first dropped bit; the two roundings fold into one addition each
 // way, both brought to the scale of bit 24. About half of all products
-// take each form, so the choice is a conditional move, and its carry flag
-// (set for the normalised form) comes off the exponent.
+// take each form, so the choice is a conditional move, and the carry of
+// its comparison (set when the product needs the normalising shift) comes
+// off the exponent.
 constexpr Unpacked times(Unpacked a, Unpacked b) {
   constexpr std::uint64_t kFullFrom = (std::uint64_t{1} << 47) - 0x8000u;
   const std::uint64_t p = a.significand * b.significand;
@@ -149,28 +150,6 @@ constexpr Unpacked quotient_by(Unpacked a) {
   const std::uint64_t q = (a.significand << 24) / kD.significand;
   const auto wide = static_cast<int>(q >> 24);
   return {(q >> wide) + (q & static_cast<std::uint64_t>(wide)), a.exponent - kD.exponent + wide};
-}
-
-// `small`'s significand aligned to `large`'s exponent, plus the last bit
-// shifted out; `large` must not have the smaller exponent.
-constexpr std::uint64_t aligned_to(Unpacked large, Unpacked small) {
-  const auto distance = static_cast<std::uint32_t>(large.exponent - small.exponent);
-  return (((small.significand << 1) >> std::min(distance, 63u)) + 1) >> 1;
-}
-
-// Sum with a smaller value; `large` is normalised.
-constexpr Unpacked plus_smaller(Unpacked large, Unpacked small) {
-  const std::uint64_t m = large.significand + aligned_to(large, small);
-  const auto carry = static_cast<int>(m >> 24);
-  return {m >> carry, large.exponent + carry};
-}
-
-// Difference with a value below half of `large` (normalised), which can
-// cost the significand one place at most.
-constexpr Unpacked minus_below_half(Unpacked large, Unpacked small) {
-  const std::uint64_t m = large.significand - aligned_to(large, small);
-  const auto lost = static_cast<int>((m >> 23) ^ 1u);
-  return {m << lost, large.exponent - lost};
 }
 
 }  // namespace korvel::real_detail
