@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "korvel/model/sorting.h"
 #include "korvel/platform/piped_console.h"
 #include "korvel/platform/terminal_console.h"
+#include "korvel/real/elementary.h"
+#include "korvel/real/real.h"
 #include "korvel/sim/routine_table.h"
 #include "korvel/sim/run_driver.h"
 #include "korvel/sim/run_plan.h"
@@ -327,6 +330,126 @@ void BM_FloatTwinRun(benchmark::State& state) {
   set_counters(state, static_cast<double>(m.store.block_count()) * kSteps);
 }
 BENCHMARK(BM_FloatTwinRun)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// ---- The same arithmetic with no interpreter ---------------------------------
+
+// A lower bound for the run: the real operations the mixed model performs in
+// a step, written out by hand for each group of ten blocks (no plan, no
+// dispatch, no record access), with every failure flag tested as the
+// routines test it. The values follow the model's data flow, so the
+// operands are as varied as in the run.
+struct CompiledGroup {
+  Real int_y, int_g, int_u;  // INT: output, previous derivative, latched input
+  Real fio_y, fio_g, fio_u;  // FIO
+  Real del_y, del_u;         // DEL in exact mode, four cells
+  std::array<Real, 4> cells{};
+  std::size_t current = 0;
+  std::int16_t noise_state = 1;
+  Real gai, lim, mul, fnc, sin;
+};
+
+constexpr Real kHalfReal = Real::from_bits(0x3F800000);
+constexpr Real kOneReal = Real::from_bits(0x40000000);
+constexpr Real kThreeReal = Real::from_bits(0x40C00000);
+constexpr Real kMinusOne = Real::from_bits(0xC0000000);
+constexpr Real kTwoReal = Real::from_bits(0x40800000);
+
+bool take(bool& ok, RealResult r, Real& into) {
+  ok &= r.ok;
+  into = r.value;
+  return ok;
+}
+
+Real step_of_integration(bool& ok, Real z, Real f, Real g, Real half) {
+  Real three_f, difference, increment, next;
+  take(ok, multiply(kThreeReal, f), three_f);
+  take(ok, subtract(three_f, g), difference);
+  take(ok, multiply(half, difference), increment);
+  take(ok, add(z, increment), next);
+  return next;
+}
+
+bool compiled_step(std::vector<CompiledGroup>& groups, const std::vector<Real>& noise_outputs,
+                   Real half) {
+  bool ok = true;
+  Real previous_lim;
+  // FNC points (-1, -1), (0, 0), (1, 2).
+  const std::array<Real, 6> table = {kMinusOne, kMinusOne, Real(), Real(), kOneReal, kTwoReal};
+  for (CompiledGroup& g : groups) {
+    // History blocks.
+    g.int_y = step_of_integration(ok, g.int_y, g.int_u, g.int_g, half);
+    g.int_g = g.int_u;
+    Real driven, difference, f;
+    take(ok, multiply(kOneReal, g.fio_u), driven);
+    take(ok, subtract(driven, g.fio_y), difference);
+    const DivisionResult q = divide(difference, kHalfReal);
+    ok &= q.ok;
+    f = q.value;
+    g.fio_y = step_of_integration(ok, g.fio_y, f, g.fio_g, half);
+    g.fio_g = f;
+    g.del_y = g.cells[g.current];
+    g.cells[g.current] = g.del_u;
+    g.current = (g.current + 1) % g.cells.size();
+    Real rise;
+    take(ok, subtract(g.cells[g.current], g.del_y), rise);
+    // NOI, GAI, SUM, LIM, MUL.
+    g.noise_state = static_cast<std::int16_t>((245 * g.noise_state + 6563) % 32768);
+    const Real noise = noise_outputs[static_cast<std::size_t>(g.noise_state)];
+    Real sum;
+    take(ok, add(noise, g.int_y), sum);
+    take(ok, multiply(kHalfReal, sum), g.gai);
+    Real partial, total;
+    take(ok, add(g.gai, g.int_y.negated()), partial);
+    take(ok, add(partial, previous_lim), total);
+    g.lim = compare(total, kOneReal) == Order::kGreater ? kOneReal
+            : compare(total, kMinusOne) == Order::kLess ? kMinusOne
+                                                        : total;
+    previous_lim = g.lim;
+    Real product_sum;
+    take(ok, add(g.lim, g.gai), product_sum);
+    take(ok, multiply(g.lim, g.gai), g.mul);
+    // FNC and SIN.
+    std::size_t upper = 0;
+    while (upper < 3 && compare(table[2 * upper], total) != Order::kGreater) ++upper;
+    upper = upper == 0 ? 1 : upper == 3 ? 2 : upper;
+    Real offset, width, fraction, change;
+    take(ok, subtract(total, table[2 * upper - 2]), offset);
+    take(ok, subtract(table[2 * upper], table[2 * upper - 2]), width);
+    const DivisionResult d = divide(offset, width);
+    ok &= d.ok;
+    fraction = d.value;
+    take(ok, subtract(table[2 * upper + 1], table[2 * upper - 1]), rise);
+    take(ok, multiply(fraction, rise), change);
+    take(ok, add(table[2 * upper - 1], change), g.fnc);
+    g.sin = real_sin(g.fnc).value;
+    // The latch pass.
+    g.int_u = g.sin;
+    g.fio_u = g.mul;
+    g.del_u = g.lim;
+  }
+  return ok;
+}
+
+void BM_CompiledArithmeticFloor(benchmark::State& state) {
+  const auto group_count = static_cast<std::size_t>(state.range(0)) / 10;
+  std::vector<Real> noise_outputs(32768);
+  for (std::size_t n = 0; n < noise_outputs.size(); ++n) {
+    // 2 * n / 32767 - 1, as NOI forms it.
+    const Real doubled = multiply(kTwoReal, from_integer(static_cast<std::int16_t>(n))).value;
+    const Real unit = divide(doubled, from_integer(32767)).value;
+    noise_outputs[n] = subtract(unit, kOneReal).value;
+  }
+  const Real half = divide(testing::r(kDelta), kTwoReal).value;
+  for (auto _ : state) {
+    std::vector<CompiledGroup> groups(group_count);
+    for (int step = 0; step < kSteps; ++step) {
+      if (!compiled_step(groups, noise_outputs, half)) state.SkipWithError("calculation error");
+    }
+    benchmark::DoNotOptimize(groups.data());
+  }
+  set_counters(state, static_cast<double>(group_count) * 10 * kSteps);
+}
+BENCHMARK(BM_CompiledArithmeticFloor)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // ---- SN to a pipe -----------------------------------------------------------
 
