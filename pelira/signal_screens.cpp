@@ -8,7 +8,7 @@
 #include "pelira/frame.h"
 #include "pelira/output_plots.h"
 #include "pelira/screens.h"
-#include "pelira/spectrum.h"
+#include "pelira/frequency_content.h"
 
 namespace pelira {
 

@@ -1,4 +1,4 @@
-#include "pelira/spectrum.h"
+#include "pelira/frequency_content.h"
 
 #include <cmath>
 
