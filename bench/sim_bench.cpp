@@ -354,10 +354,9 @@ constexpr Real kThreeReal = Real::from_bits(0x40C00000);
 constexpr Real kMinusOne = Real::from_bits(0xC0000000);
 constexpr Real kTwoReal = Real::from_bits(0x40800000);
 
-bool take(bool& ok, RealResult r, Real& into) {
+void take(bool& ok, RealResult r, Real& into) {
   ok &= r.ok;
   into = r.value;
-  return ok;
 }
 
 Real step_of_integration(bool& ok, Real z, Real f, Real g, Real half) {
