@@ -7,9 +7,9 @@
 #include "korvel/model/model_store.h"
 #include "korvel/model/sorting.h"
 #include "korvel/platform/byte_stream.h"
-#include "korvel/platform/scripted_console.h"
-#include "korvel/shell/text/number_entry.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/text/number_entry.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 namespace {

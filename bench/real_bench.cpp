@@ -12,8 +12,8 @@
 
 #include "korvel/real/elementary.h"
 #include "korvel/real/real.h"
-#include "korvel/shell/text/number_entry.h"
-#include "korvel/shell/text/number_text.h"
+#include "korvel/text/number_entry.h"
+#include "korvel/text/number_text.h"
 
 namespace korvel {
 namespace {

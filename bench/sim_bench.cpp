@@ -16,8 +16,8 @@
 
 #include "korvel/model/model_store.h"
 #include "korvel/model/sorting.h"
-#include "korvel/platform/piped_console.h"
-#include "korvel/platform/terminal_console.h"
+#include "korvel/platform/linux/piped_console.h"
+#include "korvel/platform/linux/terminal_console.h"
 #include "korvel/real/elementary.h"
 #include "korvel/real/real.h"
 #include "korvel/sim/routine_table.h"

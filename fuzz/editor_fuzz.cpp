@@ -9,9 +9,9 @@
 #include "fuzz/store_checks.h"
 #include "korvel/model/editor.h"
 #include "korvel/model/sorting.h"
-#include "korvel/platform/scripted_console.h"
-#include "korvel/platform/scripted_devices.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/platform/scripted/scripted_devices.h"
+#include "korvel/text/text_io.h"
 
 namespace {
 

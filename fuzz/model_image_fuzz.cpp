@@ -9,8 +9,8 @@
 #include "fuzz/store_checks.h"
 #include "korvel/model/editor.h"
 #include "korvel/model/sorting.h"
-#include "korvel/platform/scripted_console.h"
-#include "korvel/platform/scripted_devices.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/platform/scripted/scripted_devices.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using korvel::fuzzing::check;

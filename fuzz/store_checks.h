@@ -7,7 +7,7 @@
 
 #include "korvel/model/listing.h"
 #include "korvel/model/model_store.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel::fuzzing {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "korvel/platform/linux_machine.h"
-#include "korvel/platform/options.h"
+#include "korvel/platform/linux/linux_machine.h"
+#include "korvel/platform/linux/options.h"
 #include "korvel/shell/command_loop.h"
 #include "korvel/shell/program.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "korvel/model/catalogue.h"
-#include "korvel/shell/text/number_entry.h"
+#include "korvel/text/number_entry.h"
 
 namespace korvel {
 namespace {

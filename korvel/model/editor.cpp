@@ -1,6 +1,6 @@
 #include "korvel/model/editor.h"
 
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 

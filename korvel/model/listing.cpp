@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "korvel/shell/text/number_entry.h"
-#include "korvel/shell/text/number_text.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/number_entry.h"
+#include "korvel/text/number_text.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 namespace {

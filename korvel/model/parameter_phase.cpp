@@ -1,8 +1,8 @@
 #include "korvel/model/editor.h"
 #include "korvel/model/listing.h"
-#include "korvel/shell/text/number_entry.h"
-#include "korvel/shell/text/number_text.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/number_entry.h"
+#include "korvel/text/number_text.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 namespace {

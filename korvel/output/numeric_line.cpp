@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "korvel/shell/text/number_text.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/number_text.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel::output {
 

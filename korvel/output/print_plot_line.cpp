@@ -1,7 +1,7 @@
 #include "korvel/output/print_plot_line.h"
 
 #include "korvel/real/real.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel::output {
 namespace {

@@ -5,7 +5,7 @@
 #include "korvel/shell/program.h"
 #include "korvel/shell/run_preparation.h"
 #include "korvel/shell/start_menu.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 namespace {

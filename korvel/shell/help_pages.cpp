@@ -7,7 +7,7 @@
 #include "korvel/shell/command_loop.h"
 #include "korvel/shell/program.h"
 #include "korvel/shell/shell_commands.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 namespace {

@@ -3,8 +3,8 @@
 #include "korvel/model/model_store.h"
 #include "korvel/platform/machine.h"
 #include "korvel/shell/shell_state.h"
-#include "korvel/shell/text/text_io.h"
 #include "korvel/sim/run_state.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 

@@ -7,10 +7,10 @@
 #include "korvel/shell/pending_commands.h"
 #include "korvel/shell/program.h"
 #include "korvel/shell/run_preparation.h"
-#include "korvel/shell/text/text_io.h"
 #include "korvel/sim/multi_run.h"
 #include "korvel/sim/routine_table.h"
 #include "korvel/sim/run_driver.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 namespace {

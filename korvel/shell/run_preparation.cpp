@@ -6,8 +6,8 @@
 #include "korvel/model/catalogue.h"
 #include "korvel/shell/pending_commands.h"
 #include "korvel/shell/program.h"
-#include "korvel/shell/text/number_entry.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/number_entry.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 namespace {

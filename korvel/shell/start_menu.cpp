@@ -3,7 +3,7 @@
 #include "korvel/shell/model_commands.h"
 #include "korvel/shell/pending_commands.h"
 #include "korvel/shell/program.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 namespace {

@@ -5,9 +5,9 @@
 #include "korvel/model/record.h"
 #include "korvel/real/elementary.h"
 #include "korvel/real/real.h"
-#include "korvel/shell/text/text_io.h"
 #include "korvel/sim/block_routine.h"
 #include "korvel/sim/run_state.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel::sim {
 

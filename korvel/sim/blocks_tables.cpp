@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "korvel/model/catalogue.h"
-#include "korvel/shell/text/number_entry.h"
 #include "korvel/sim/block_step.h"
 #include "korvel/sim/blocks_arith.h"
+#include "korvel/text/number_entry.h"
 
 namespace korvel::sim::blocks {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "korvel/model/model_store.h"
 #include "korvel/output/plot_entry.h"
-#include "korvel/shell/text/number_entry.h"
-#include "korvel/shell/text/text_io.h"
 #include "korvel/sim/run_driver.h"
 #include "korvel/sim/run_state.h"
+#include "korvel/text/number_entry.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel::sim {
 namespace {

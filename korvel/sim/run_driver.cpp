@@ -1,10 +1,10 @@
 #include "korvel/sim/run_driver.h"
 
 #include "korvel/model/model_store.h"
-#include "korvel/shell/text/number_text.h"
-#include "korvel/shell/text/text_io.h"
 #include "korvel/sim/run_state.h"
 #include "korvel/sim/structure_fingerprint.h"
+#include "korvel/text/number_text.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel::sim {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "korvel/model/block_line.h"
 #include "korvel/model/model_store.h"
-#include "korvel/platform/scripted_console.h"
-#include "korvel/platform/scripted_devices.h"
-#include "korvel/shell/text/number_entry.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/platform/scripted/scripted_devices.h"
+#include "korvel/text/number_entry.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel::model_testing {
 

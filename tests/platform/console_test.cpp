@@ -6,8 +6,8 @@
 #include <chrono>
 #include <string>
 
-#include "korvel/platform/piped_console.h"
-#include "korvel/platform/terminal_console.h"
+#include "korvel/platform/linux/piped_console.h"
+#include "korvel/platform/linux/terminal_console.h"
 
 namespace korvel::platform {
 namespace {

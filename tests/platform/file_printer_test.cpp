@@ -1,4 +1,4 @@
-#include "korvel/platform/file_printer.h"
+#include "korvel/platform/linux/file_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "korvel/platform/scripted_machine.h"
+#include "korvel/platform/scripted/scripted_machine.h"
 
 namespace korvel::platform {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "elementary_reference.h"
 #include "korvel/real/elementary.h"
-#include "korvel/shell/text/number_text.h"
+#include "korvel/text/number_text.h"
 #include "real_test_support.h"
 
 namespace korvel {

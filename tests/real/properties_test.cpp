@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "korvel/real/real.h"
-#include "korvel/shell/text/number_entry.h"
-#include "korvel/shell/text/number_text.h"
+#include "korvel/text/number_entry.h"
+#include "korvel/text/number_text.h"
 #include "real_test_support.h"
 
 namespace korvel {

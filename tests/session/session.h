@@ -51,7 +51,7 @@
 #include <string>
 #include <string_view>
 
-#include "korvel/platform/scripted_machine.h"
+#include "korvel/platform/scripted/scripted_machine.h"
 #include "korvel/shell/program.h"
 
 namespace korvel::testing {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "korvel/platform/scripted_machine.h"
+#include "korvel/platform/scripted/scripted_machine.h"
 #include "korvel/shell/program.h"
 
 namespace korvel {

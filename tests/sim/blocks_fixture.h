@@ -19,10 +19,10 @@
 #include "korvel/platform/byte_stream.h"
 #include "korvel/platform/console.h"
 #include "korvel/real/real.h"
-#include "korvel/shell/text/text_io.h"
 #include "korvel/sim/block_routine.h"
 #include "korvel/sim/routine_table.h"
 #include "korvel/sim/run_state.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel::sim::block_bench {
 

@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "blocks_fixture.h"
-#include "korvel/shell/text/number_entry.h"
-#include "korvel/shell/text/number_text.h"
+#include "korvel/text/number_entry.h"
+#include "korvel/text/number_text.h"
 
 namespace korvel::sim::block_bench {
 namespace {

@@ -18,11 +18,11 @@
 #include "korvel/platform/byte_stream.h"
 #include "korvel/platform/console.h"
 #include "korvel/real/real.h"
-#include "korvel/shell/text/number_text.h"
-#include "korvel/shell/text/text_io.h"
 #include "korvel/sim/routine_table.h"
 #include "korvel/sim/run_driver.h"
 #include "korvel/sim/run_state.h"
+#include "korvel/text/number_text.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel::testing {
 

@@ -1,4 +1,4 @@
-#include "korvel/platform/file_printer.h"
+#include "korvel/platform/linux/file_printer.h"
 
 namespace korvel::platform {
 

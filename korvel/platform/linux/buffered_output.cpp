@@ -1,4 +1,4 @@
-#include "korvel/platform/buffered_output.h"
+#include "korvel/platform/linux/buffered_output.h"
 
 #include <unistd.h>
 

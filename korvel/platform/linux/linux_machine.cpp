@@ -1,9 +1,9 @@
-#include "korvel/platform/linux_machine.h"
+#include "korvel/platform/linux/linux_machine.h"
 
 #include <unistd.h>
 
-#include "korvel/platform/piped_console.h"
-#include "korvel/platform/terminal_console.h"
+#include "korvel/platform/linux/piped_console.h"
+#include "korvel/platform/linux/terminal_console.h"
 
 namespace korvel::platform {
 namespace {

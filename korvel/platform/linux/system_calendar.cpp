@@ -1,4 +1,4 @@
-#include "korvel/platform/system_calendar.h"
+#include "korvel/platform/linux/system_calendar.h"
 
 #include <ctime>
 

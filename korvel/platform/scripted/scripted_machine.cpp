@@ -1,4 +1,4 @@
-#include "korvel/platform/scripted_machine.h"
+#include "korvel/platform/scripted/scripted_machine.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "korvel/platform/directory_files.h"
+#include "korvel/platform/linux/directory_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

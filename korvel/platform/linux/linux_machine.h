@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "korvel/platform/directory_files.h"
-#include "korvel/platform/file_printer.h"
+#include "korvel/platform/linux/directory_files.h"
+#include "korvel/platform/linux/file_printer.h"
+#include "korvel/platform/linux/kept_video.h"
+#include "korvel/platform/linux/options.h"
+#include "korvel/platform/linux/serial_device.h"
+#include "korvel/platform/linux/system_calendar.h"
 #include "korvel/platform/machine.h"
-#include "korvel/platform/options.h"
-#include "korvel/platform/scripted_devices.h"
-#include "korvel/platform/serial_device.h"
-#include "korvel/platform/system_calendar.h"
 
 namespace korvel::platform {
 
@@ -30,7 +30,7 @@ class LinuxMachine {
   SerialDevice serial_;
   // The graphics display arrives later; until then the picture is kept
   // without being shown.
-  HeadlessVideo video_;
+  KeptVideo video_;
   DirectoryFileStore files_;
   SystemCalendar calendar_;
   Machine machine_;

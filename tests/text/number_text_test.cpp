@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "korvel/platform/scripted_console.h"
-#include "korvel/platform/scripted_devices.h"
-#include "korvel/shell/text/number_entry.h"
-#include "korvel/shell/text/number_text.h"
-#include "korvel/shell/text/text_io.h"
-#include "real_test_support.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/platform/scripted/scripted_devices.h"
+#include "korvel/text/number_entry.h"
+#include "korvel/text/number_text.h"
+#include "korvel/text/text_io.h"
+#include "tests/real/real_test_support.h"
 
 namespace korvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "korvel/shell/text/number_entry.h"
+#include "korvel/text/number_entry.h"
 
 #include "korvel/real/real.h"
 #include "korvel/real/working_form.h"

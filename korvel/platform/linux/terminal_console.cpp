@@ -1,4 +1,4 @@
-#include "korvel/platform/terminal_console.h"
+#include "korvel/platform/linux/terminal_console.h"
 
 #include <poll.h>
 #include <unistd.h>

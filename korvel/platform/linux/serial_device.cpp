@@ -1,4 +1,4 @@
-#include "korvel/platform/serial_device.h"
+#include "korvel/platform/linux/serial_device.h"
 
 #include <fcntl.h>
 #include <termios.h>

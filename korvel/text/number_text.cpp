@@ -1,10 +1,10 @@
-#include "korvel/shell/text/number_text.h"
+#include "korvel/text/number_text.h"
 
 #include <cstdlib>
 
 #include "korvel/real/real.h"
 #include "korvel/real/working_form.h"
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "korvel/platform/piped_console.h"
+#include "korvel/platform/linux/piped_console.h"
 
 namespace korvel::platform {
 

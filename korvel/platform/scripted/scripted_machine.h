@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "korvel/platform/directory_files.h"
+#include "korvel/platform/linux/directory_files.h"
 #include "korvel/platform/machine.h"
-#include "korvel/platform/scripted_console.h"
-#include "korvel/platform/scripted_devices.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/platform/scripted/scripted_devices.h"
 
 namespace korvel::platform {
 

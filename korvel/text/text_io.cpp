@@ -1,4 +1,4 @@
-#include "korvel/shell/text/text_io.h"
+#include "korvel/text/text_io.h"
 
 namespace korvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "korvel/platform/scripted_console.h"
+#include "korvel/platform/scripted/scripted_console.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "korvel/platform/buffered_output.h"
 #include "korvel/platform/console.h"
+#include "korvel/platform/linux/buffered_output.h"
 
 namespace korvel::platform {
 

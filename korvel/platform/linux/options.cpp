@@ -1,4 +1,4 @@
-#include "korvel/platform/options.h"
+#include "korvel/platform/linux/options.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "korvel/platform/line_reader.h"
+#include "korvel/platform/linux/line_reader.h"
 
 #include <unistd.h>
 

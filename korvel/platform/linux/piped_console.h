@@ -1,8 +1,8 @@
 #pragma once
 
-#include "korvel/platform/buffered_output.h"
 #include "korvel/platform/console.h"
-#include "korvel/platform/line_reader.h"
+#include "korvel/platform/linux/buffered_output.h"
+#include "korvel/platform/linux/line_reader.h"
 
 namespace korvel::platform {
 
