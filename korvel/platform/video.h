@@ -35,6 +35,10 @@ class Video {
   // Asks the presenter to show changes made to the memory since the last
   // call. Cheap enough to call once per run step.
   virtual void refresh() = 0;
+
+  // The picture has just been copied to the screen save buffer. Presenters
+  // that keep pictures (snapshots) take one here.
+  virtual void picture_saved() {}
 };
 
 }  // namespace korvel::platform
