@@ -17,7 +17,22 @@ TEST(Options, PlatformBindingsAndErrors) {
   EXPECT_EQ(set.options.plotter_path, "/dev/ttyS0");
   EXPECT_TRUE(set.options.version);
 
-  for (const char* bad : {"--printer", "--printer=", "--printerX=a", "model.mod", "-x"}) {
+  EXPECT_EQ(none.options.display, Display::kAutomatic);
+  EXPECT_EQ(none.options.snapshot_folder, "");
+  struct Shown {
+    const char* argument;
+    Display display;
+  };
+  for (const Shown& s :
+       {Shown{"--display=window", Display::kWindow},
+        Shown{"--display=terminal", Display::kTerminal}, Shown{"--display=none", Display::kNone}}) {
+    EXPECT_EQ(parse_options({s.argument}).options.display, s.display) << s.argument;
+  }
+  EXPECT_EQ(parse_options({"--snapshots=out/pictures"}).options.snapshot_folder, "out/pictures");
+
+  for (const char* bad :
+       {"--printer", "--printer=", "--printerX=a", "model.mod", "-x",
+        "--display=", "--display=Window", "--display", "--snapshots=", "--snapshots"}) {
     EXPECT_NE(parse_options({bad}).error, "") << bad;
   }
 }

@@ -14,6 +14,13 @@ std::optional<std::string> value_of(std::string_view argument, std::string_view 
   return std::string(argument.substr(name.size() + 1));
 }
 
+std::optional<Display> display_named(std::string_view name) {
+  if (name == "window") return Display::kWindow;
+  if (name == "terminal") return Display::kTerminal;
+  if (name == "none") return Display::kNone;
+  return std::nullopt;
+}
+
 }  // namespace
 
 OptionsResult parse_options(const std::vector<std::string>& arguments) {
@@ -28,6 +35,19 @@ OptionsResult parse_options(const std::vector<std::string>& arguments) {
       options.printer_path = *printer;
     } else if (auto plotter = value_of(argument, "--plotter")) {
       options.plotter_path = *plotter;
+    } else if (auto display = value_of(argument, "--display")) {
+      const auto chosen = display_named(*display);
+      if (!chosen) {
+        result.error = "unknown display (window, terminal or none): " + argument;
+        return result;
+      }
+      options.display = *chosen;
+    } else if (auto folder = value_of(argument, "--snapshots")) {
+      if (folder->empty()) {
+        result.error = "empty path in: " + argument;
+        return result;
+      }
+      options.snapshot_folder = *folder;
     } else {
       result.error = "unknown argument: " + argument;
       return result;
@@ -49,6 +69,12 @@ std::string usage_text() {
          "  --plotter=PATH  send plotter commands to PATH (default KORVEL.PLT);\n"
          "                  a serial device is set to 9600 baud, 7 data bits,\n"
          "                  no parity, 1 stop bit\n"
+         "  --display=WHERE show the graphics picture in a window, in the terminal\n"
+         "                  or nowhere (window, terminal, none); by default a window\n"
+         "                  when a display is available, else the terminal when\n"
+         "                  standard output is one\n"
+         "  --snapshots=DIR write the picture as DIR/0001.png, DIR/0002.png, ...\n"
+         "                  each time a graphics command saves it (DIR is created)\n"
          "  --help          show this text and exit\n"
          "  --version       show the version and exit\n"
          "\n"

@@ -8,9 +8,15 @@ namespace korvel::platform {
 
 // The command-line options. The program needs none; they only bind the
 // platform.
+// Where the picture of graphics mode is shown: chosen from the surroundings
+// (a window on a desktop, else the terminal, else nowhere) unless named.
+enum class Display { kAutomatic, kWindow, kTerminal, kNone };
+
 struct Options {
   std::string printer_path = "KORVEL.PRN";
   std::string plotter_path = "KORVEL.PLT";
+  Display display = Display::kAutomatic;
+  std::string snapshot_folder;  // empty: no snapshots
   bool help = false;
   bool version = false;
 };

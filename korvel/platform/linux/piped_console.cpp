@@ -4,6 +4,7 @@ namespace korvel::platform {
 
 std::string PipedConsole::next_line() {
   output_.flush();
+  if (picture_ != nullptr) picture_->settle();
   auto line = input_.next();
   if (!line) throw EndOfInput{};
   return std::move(*line);

@@ -3,6 +3,7 @@
 #include "korvel/platform/console.h"
 #include "korvel/platform/linux/buffered_output.h"
 #include "korvel/platform/linux/line_reader.h"
+#include "korvel/platform/linux/picture_keys.h"
 
 namespace korvel::platform {
 
@@ -11,24 +12,33 @@ namespace korvel::platform {
 // and lose the characters past the dialogue's maximum. Screen bytes go to the
 // output unchanged; clearing, cursor moves and mode switches write nothing,
 // so a transcript holds exactly the program's texts and the echoed input.
-// The keyboard poll never sees a key, so a run cannot eat scripted lines.
-class PipedConsole : public Console {
+// The keyboard poll never sees a key of the input, so a run cannot eat
+// scripted lines; keys typed into a picture window do reach it (the blank
+// interrupts a run), but lines and RETURN waits come from the input alone.
+class PipedConsole : public Console, public ScreenSharing {
  public:
   PipedConsole(int input_fd, int output_fd) : input_(input_fd), output_(output_fd) {}
 
   void write(std::string_view bytes) override { output_.append(bytes); }
   std::string read_line(std::size_t max) override;
   void wait_return() override;
-  std::optional<char> poll_key() override { return std::nullopt; }
+  std::optional<char> poll_key() override {
+    return picture_ == nullptr ? std::nullopt : picture_->next_key(false);
+  }
   void set_text_mode() override {}
   void clear_screen() override {}
   void set_cursor(int, int) override {}
   void flush() override { output_.flush(); }
 
+  // The transcript keeps every byte, so output is only pushed out first.
+  void hand_over_screen(bool) override { output_.flush(); }
+  void attach_picture_keys(PictureKeys* keys) override { picture_ = keys; }
+
  private:
   std::string next_line();
   LineReader input_;
   BufferedOutput output_;
+  PictureKeys* picture_ = nullptr;
 };
 
 }  // namespace korvel::platform

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <string>
 
+#include "korvel/platform/linux/terminal_presenter.h"
+
 namespace korvel::platform {
 namespace {
 
@@ -19,6 +21,8 @@ constexpr char kEscape = 0x1B;
 // clock is read only on every kPollsPerClockRead-th poll.
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 constexpr int kPollsPerClockRead = 16;
+// While a picture window is open a waiting console looks at it this often.
+constexpr int kPictureKeyIntervalMs = 20;
 
 // The settings to restore, reachable from the signal handler: the one piece of
 // program-wide state, written once before the handler is installed.
@@ -33,6 +37,7 @@ void restore_terminal() {
 }
 
 extern "C" void restore_and_reraise(int signal_number) {
+  restore_normal_screen();
   restore_terminal();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
@@ -73,7 +78,13 @@ TerminalConsole::~TerminalConsole() {
   restore_terminal();
 }
 
+void TerminalConsole::hand_over_screen(bool picture_owns_screen) {
+  output_.flush();
+  screen_handed_over_ = picture_owns_screen;
+}
+
 void TerminalConsole::put(char c) {
+  if (screen_handed_over_) return;
   switch (c) {
     case '\r':
       column_ = 0;
@@ -99,10 +110,21 @@ void TerminalConsole::write(std::string_view bytes) {
   for (char c : bytes) put(c);
 }
 
+bool TerminalConsole::wait_for_input() {
+  if (picture_ == nullptr || !picture_->has_keys()) return true;
+  pollfd request{input_fd_, POLLIN, 0};
+  return ::poll(&request, 1, kPictureKeyIntervalMs) != 0;
+}
+
 char TerminalConsole::read_key() {
   output_.flush();
+  if (picture_ != nullptr) picture_->settle();
   char c = 0;
   for (;;) {
+    if (picture_ != nullptr) {
+      if (auto key = picture_->next_key(true)) return *key;
+    }
+    if (!wait_for_input()) continue;
     if (!read_byte(input_fd_, c)) throw EndOfInput{};
     if (c != kEscape) return c;
     // Skip an escape sequence: ESC [ or ESC O, parameters, a final letter.
@@ -169,6 +191,9 @@ std::optional<char> TerminalConsole::poll_key() {
   if (now < next_poll_) return std::nullopt;
   next_poll_ = now + kPollInterval;
   output_.flush();
+  if (picture_ != nullptr) {
+    if (auto key = picture_->next_key(false)) return key;
+  }
   if (!key_waiting()) return std::nullopt;
   char c = 0;
   if (!read_byte(input_fd_, c)) return std::nullopt;

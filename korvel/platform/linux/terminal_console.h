@@ -7,6 +7,7 @@
 
 #include "korvel/platform/console.h"
 #include "korvel/platform/linux/buffered_output.h"
+#include "korvel/platform/linux/picture_keys.h"
 
 namespace korvel::platform {
 
@@ -14,8 +15,9 @@ namespace korvel::platform {
 // backspace, characters beyond the maximum refused with a bell, RETURN echoed
 // as a carriage return only) and an 80-column screen that wraps after column
 // 80 whatever the terminal's width. The terminal's settings come back when
-// the console is destroyed, and on Ctrl-C or a termination signal.
-class TerminalConsole : public Console {
+// the console is destroyed, and on Ctrl-C or a termination signal. Keys typed
+// into a picture window count as typed on the terminal.
+class TerminalConsole : public Console, public ScreenSharing {
  public:
   TerminalConsole(int input_fd, int output_fd);
   ~TerminalConsole() override;
@@ -31,11 +33,17 @@ class TerminalConsole : public Console {
   void set_cursor(int row, int column) override;
   void flush() override { output_.flush(); }
 
+  void hand_over_screen(bool picture_owns_screen) override;
+  void attach_picture_keys(PictureKeys* keys) override { picture_ = keys; }
+
  private:
   // One key from the terminal, waiting for it; escape sequences (arrow and
   // function keys) are skipped. Throws EndOfInput when the terminal is gone.
   char read_key();
   bool key_waiting();
+  // Waits until the terminal has input, or briefly when a picture window may
+  // have keys too; false when that time ran out.
+  bool wait_for_input();
   void put(char c);
 
   int input_fd_;
@@ -44,6 +52,8 @@ class TerminalConsole : public Console {
   using Clock = std::chrono::steady_clock;
   Clock::time_point next_poll_{};
   int polls_since_clock_read_ = 0;
+  PictureKeys* picture_ = nullptr;
+  bool screen_handed_over_ = false;
 };
 
 }  // namespace korvel::platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "korvel/platform/linux/picture_keys.h"
+#include "korvel/platform/linux/png_snapshots.h"
+#include "korvel/platform/linux/presenter.h"
+#include "korvel/platform/video.h"
+
+namespace korvel::platform {
+
+// The graphics card on Linux: the picture memory, its mode, a presenter that
+// shows it and, if asked, numbered PNG snapshots of every saved picture.
+// refresh() is on the run's step path, so it only counts and now and then
+// reads the clock; the presenter redraws at most about 30 times a second.
+class LinuxVideo : public Video, public PictureKeys {
+ public:
+  explicit LinuxVideo(Presenter& presenter, PngSnapshots* snapshots = nullptr)
+      : presenter_(presenter), snapshots_(snapshots) {}
+
+  void enter_graphics() override;
+  void leave_graphics() override;
+  bool in_graphics() const override { return graphics_; }
+  void set_palette(int, int) override {}
+  CgaMemory& memory() override { return memory_; }
+  void refresh() override {
+    if (++refreshes_since_clock_read_ < kRefreshesPerClockRead) return;
+    refresh_on_time();
+  }
+  void picture_saved() override;
+
+  void settle() override;
+  std::optional<char> next_key(bool waiting) override { return presenter_.next_key(waiting); }
+  bool has_keys() const override { return presenter_.has_keys(); }
+
+  // The number of times the presenter was asked to show the picture.
+  long shows() const { return shows_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr int kRefreshesPerClockRead = 64;
+  static constexpr auto kFrameInterval = std::chrono::milliseconds(33);
+
+  void refresh_on_time();
+  void show();
+
+  Presenter& presenter_;
+  PngSnapshots* snapshots_;
+  CgaMemory memory_{};
+  bool graphics_ = false;
+  int refreshes_since_clock_read_ = 0;
+  Clock::time_point next_frame_{};
+  long shows_ = 0;
+  bool snapshot_failure_reported_ = false;
+};
+
+}  // namespace korvel::platform

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "korvel/platform/linux/cga_picture.h"
+#include "korvel/platform/linux/half_block_picture.h"
+#include "korvel/platform/linux/linux_video.h"
+#include "korvel/platform/linux/png_snapshots.h"
+
+namespace korvel::platform {
+namespace {
+
+// Sets one point the way the core does: row by row in the interleaved layout.
+void put(CgaMemory& memory, int x, int row, int colour) {
+  const std::size_t offset = (row & 1) * kCgaOddRowOffset + (row >> 1) * 80 + (x >> 2);
+  const int shift = 6 - 2 * (x & 3);
+  memory[offset] = static_cast<std::uint8_t>((memory[offset] & ~(3 << shift)) | (colour << shift));
+}
+
+TEST(CgaPicture, PointsComeFromTheInterleavedLayout) {
+  struct Case {
+    std::size_t offset;
+    std::uint8_t byte;
+    int x, row, colour;
+  };
+  for (const Case& c : {Case{0, 0xC0, 0, 0, 3}, Case{0x2000, 0x40, 0, 1, 1},
+                        Case{81, 0x08, 6, 2, 2}, Case{0x2000 + 99 * 80 + 79, 0x01, 319, 199, 1}}) {
+    CgaMemory memory{};
+    memory[c.offset] = c.byte;
+    const CgaPixels pixels = cga_pixels(memory);
+    for (int row = 0; row < kCgaHeight; ++row) {
+      for (int x = 0; x < kCgaWidth; ++x) {
+        const int expected = (x == c.x && row == c.row) ? c.colour : 0;
+        ASSERT_EQ(pixels[row * kCgaWidth + x], expected) << c.offset << " at " << x << "," << row;
+      }
+    }
+  }
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char name[] = "/tmp/korvel-presenters-XXXXXX";
+    path_ = ::mkdtemp(name);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The RGB points of a PNG file, or nothing when it cannot be read.
+std::vector<std::uint8_t> read_png(const std::string& path, png_uint_32& width,
+                                   png_uint_32& height) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  width = image.width;
+  height = image.height;
+  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) return {};
+  return rgb;
+}
+
+TEST(PngSnapshots, NumberedPicturesInThePaletteColours) {
+  TempFolder temp;
+  PngSnapshots snapshots((temp.path() / "pictures").string());
+  std::string error;
+  ASSERT_TRUE(snapshots.prepare(error)) << error;
+
+  CgaMemory memory{};
+  put(memory, 0, 0, 1);
+  put(memory, 319, 0, 2);
+  put(memory, 160, 199, 3);
+  ASSERT_TRUE(snapshots.take(memory));
+  put(memory, 1, 1, 3);
+  ASSERT_TRUE(snapshots.take(memory));
+  EXPECT_EQ(snapshots.last_path(), (temp.path() / "pictures" / "0002.png").string());
+
+  png_uint_32 width = 0, height = 0;
+  const auto first = read_png((temp.path() / "pictures" / "0001.png").string(), width, height);
+  ASSERT_EQ(width, 320u);
+  ASSERT_EQ(height, 200u);
+  ASSERT_EQ(first.size(), 320u * 200u * 3u);
+  auto colour_at = [&](const std::vector<std::uint8_t>& rgb, int x, int row) {
+    const std::size_t i = (static_cast<std::size_t>(row) * 320 + x) * 3;
+    for (std::size_t c = 0; c < 4; ++c) {
+      if (rgb[i] == kPaletteOne[c].red && rgb[i + 1] == kPaletteOne[c].green &&
+          rgb[i + 2] == kPaletteOne[c].blue) {
+        return static_cast<int>(c);
+      }
+    }
+    return -1;
+  };
+  EXPECT_EQ(colour_at(first, 0, 0), 1);
+  EXPECT_EQ(colour_at(first, 319, 0), 2);
+  EXPECT_EQ(colour_at(first, 160, 199), 3);
+  EXPECT_EQ(colour_at(first, 1, 1), 0);
+  EXPECT_EQ(colour_at(first, 200, 100), 0);
+  const auto second = read_png((temp.path() / "pictures" / "0002.png").string(), width, height);
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(colour_at(second, 1, 1), 3);
+}
+
+TEST(PngSnapshots, AFileInTheFolderPlaceIsRefused) {
+  TempFolder temp;
+  const auto path = temp.path() / "taken";
+  std::ofstream(path) << "x";
+  PngSnapshots snapshots(path.string());
+  std::string error;
+  EXPECT_FALSE(snapshots.prepare(error));
+  EXPECT_NE(error.find(path.string()), std::string::npos);
+}
+
+TEST(HalfBlockPicture, FitsTheTerminal) {
+  struct Case {
+    int columns, rows, picture_columns, picture_rows;
+  };
+  for (const Case& c :
+       {Case{320, 100, 320, 100}, Case{330, 120, 320, 100}, Case{640, 200, 640, 200},
+        Case{80, 24, 76, 24}, Case{80, 40, 80, 25}, Case{100, 30, 96, 30}}) {
+    const HalfBlockPicture fitted(c.columns, c.rows);
+    EXPECT_EQ(fitted.picture_columns(), c.picture_columns) << c.columns << "x" << c.rows;
+    EXPECT_EQ(fitted.picture_rows(), c.picture_rows) << c.columns << "x" << c.rows;
+  }
+}
+
+TEST(HalfBlockPicture, CellsHoldTwoPointsAndThinLinesSurviveReduction) {
+  CgaMemory memory{};
+  put(memory, 5, 3, 2);
+  put(memory, 6, 2, 1);
+  const auto exact = HalfBlockPicture(322, 102).cells(memory);  // one cell of margin
+  auto cell = [&](const std::vector<HalfBlockCell>& cells, int columns, int c, int r) {
+    return cells[static_cast<std::size_t>(r) * columns + c];
+  };
+  EXPECT_EQ(cell(exact, 322, 1 + 5, 1 + 1), (HalfBlockCell{0, 2}));
+  EXPECT_EQ(cell(exact, 322, 1 + 6, 1 + 1), (HalfBlockCell{1, 0}));
+  EXPECT_EQ(cell(exact, 322, 0, 0), (HalfBlockCell{0, 0}));
+
+  // A one-point line across the picture stays whole on a small terminal.
+  CgaMemory line{};
+  for (int x = 0; x < kCgaWidth; ++x) put(line, x, 101, 3);
+  const HalfBlockPicture small(80, 24);
+  const auto cells = small.cells(line);
+  const int left = (80 - small.picture_columns()) / 2;
+  for (int c = 0; c < small.picture_columns(); ++c) {
+    int inked = 0;
+    for (int r = 0; r < 24; ++r) {
+      const HalfBlockCell here = cell(cells, 80, left + c, r);
+      inked += (here.top == 3) + (here.bottom == 3);
+    }
+    EXPECT_EQ(inked, 1) << "column " << c;
+  }
+}
+
+TEST(HalfBlockUpdate, OnlyChangedCellsInTheAnnouncedColours) {
+  const int columns = 4;
+  std::vector<HalfBlockCell> before(8), after(8);
+  const std::string everything = half_block_update({}, before, columns, ColourDepth::kTrueColour);
+  std::size_t blocks = 0;
+  for (std::size_t at = everything.find("\u2580"); at != std::string::npos;
+       at = everything.find("\u2580", at + 1)) {
+    ++blocks;
+  }
+  EXPECT_EQ(blocks, 8u);
+  EXPECT_EQ(half_block_update(before, after, columns, ColourDepth::kTrueColour), "");
+
+  after[6] = {1, 2};
+  EXPECT_EQ(half_block_update(before, after, columns, ColourDepth::kTrueColour),
+            "\x1b[2;3H\x1b[38;2;85;255;255m\x1b[48;2;255;85;255m\u2580");
+  after[7] = {3, 0};
+  EXPECT_EQ(half_block_update(before, after, columns, ColourDepth::kPalette256),
+            "\x1b[2;3H\x1b[38;5;87m\x1b[48;5;207m\u2580\x1b[38;5;231m\x1b[48;5;16m\u2580");
+}
+
+// Counts what the video asks of its presenter.
+class CountingPresenter : public Presenter {
+ public:
+  void show(const CgaMemory& memory) override {
+    ++shows;
+    last = memory;
+  }
+  void hide() override { ++hides; }
+  int shows = 0;
+  int hides = 0;
+  CgaMemory last{};
+};
+
+TEST(LinuxVideo, RefreshIsThrottledAndWaitsShowTheLatestPicture) {
+  CountingPresenter presenter;
+  LinuxVideo video(presenter);
+  for (int i = 0; i < 1000; ++i) video.refresh();
+  EXPECT_EQ(presenter.shows, 0) << "text mode shows nothing";
+
+  video.memory().fill(0x55);
+  video.enter_graphics();
+  EXPECT_EQ(presenter.shows, 1);
+  EXPECT_EQ(presenter.last[0], 0) << "graphics mode starts blank";
+  for (int i = 0; i < 100000; ++i) {
+    video.memory()[static_cast<std::size_t>(i) % kCgaMemorySize] = 0xFF;
+    video.refresh();
+  }
+  EXPECT_LE(presenter.shows, 1 + 5);  // the loop takes far less than 150 ms
+  video.settle();
+  EXPECT_EQ(presenter.last[kCgaMemorySize - 1], 0xFF);
+  video.leave_graphics();
+  EXPECT_EQ(presenter.hides, 1);
+  EXPECT_EQ(video.memory()[0], 0xFF) << "the memory survives text mode";
+  const int shows = presenter.shows;
+  video.settle();
+  EXPECT_EQ(presenter.shows, shows);
+}
+
+TEST(LinuxVideo, SavedPicturesBecomeSnapshots) {
+  TempFolder temp;
+  PngSnapshots snapshots(temp.path().string());
+  CountingPresenter presenter;
+  LinuxVideo video(presenter, &snapshots);
+  video.enter_graphics();
+  video.memory()[0] = 0x40;
+  video.picture_saved();
+  EXPECT_EQ(presenter.last[0], 0x40) << "the saved picture is on screen";
+  video.picture_saved();
+  EXPECT_TRUE(std::filesystem::exists(temp.path() / "0001.png"));
+  EXPECT_TRUE(std::filesystem::exists(temp.path() / "0002.png"));
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "0003.png"));
+}
+
+}  // namespace
+}  // namespace korvel::platform
