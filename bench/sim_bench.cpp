@@ -18,14 +18,18 @@
 #include "korvel/model/sorting.h"
 #include "korvel/platform/linux/piped_console.h"
 #include "korvel/platform/linux/terminal_console.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/platform/scripted/scripted_devices.h"
 #include "korvel/real/elementary.h"
 #include "korvel/real/real.h"
 #include "korvel/sim/routine_table.h"
 #include "korvel/sim/run_driver.h"
 #include "korvel/sim/run_plan.h"
 #include "korvel/sim/run_state.h"
-#include "tests/sim/driver_fixture.h"
-#include "tests/sim/mixed_model.h"
+#include "korvel/text/text_io.h"
+#include "tests/support/mixed_model.h"
+#include "tests/support/model_records.h"
+#include "tests/support/values.h"
 
 namespace korvel::bench {
 namespace {
@@ -38,30 +42,13 @@ using testing::set_plot;
 constexpr int kSteps = 10001;
 constexpr double kDelta = testing::kMixedDelta;
 
-class QuietConsole : public platform::Console {
- public:
-  void write(std::string_view) override {}
-  std::string read_line(std::size_t) override { return {}; }
-  void wait_return() override {}
-  std::optional<char> poll_key() override { return std::nullopt; }
-  void set_text_mode() override {}
-  void clear_screen() override {}
-  void set_cursor(int, int) override {}
-  void flush() override {}
-};
-
-class QuietPrinter : public platform::Printer {
- public:
-  void put(std::uint8_t) override {}
-};
-
 void generate_model(ModelStore& store, int groups) {
   testing::generate_mixed_model(store, groups, kSteps);
 }
 
 struct Machine {
   explicit Machine(platform::Console& console) : text(console, printer), run(text) {}
-  QuietPrinter printer;
+  platform::CapturedPrinter printer;
   TextIo text;
   ModelStore store;
   sim::RunState run;
@@ -74,7 +61,7 @@ void set_counters(benchmark::State& state, double block_steps) {
 }
 
 void BM_RealRun(benchmark::State& state) {
-  QuietConsole console;
+  platform::ScriptedConsole console;
   Machine m(console);
   generate_model(m.store, static_cast<int>(state.range(0)) / 10);
   if (sort_model(m.store, m.text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
@@ -316,7 +303,7 @@ void float_run(FloatRun& run, platform::Console& console) {
 }
 
 void BM_FloatTwinRun(benchmark::State& state) {
-  QuietConsole console;
+  platform::ScriptedConsole console;
   Machine m(console);
   generate_model(m.store, static_cast<int>(state.range(0)) / 10);
   if (sort_model(m.store, m.text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
@@ -507,7 +494,7 @@ void BM_TenBlockRun(benchmark::State& state) {
     slave = open(ptsname(master), O_RDWR | O_NOCTTY);
   }
   {
-    QuietConsole quiet;
+    platform::ScriptedConsole quiet;
     std::optional<platform::TerminalConsole> tty;
     if (terminal) tty.emplace(slave, slave);
     platform::Console& console = terminal ? static_cast<platform::Console&>(*tty) : quiet;

@@ -1,9 +1,9 @@
 #include "korvel/model/block_line.h"
 
 #include "korvel/model/catalogue.h"
-#include "tests/model/model_fixture.h"
+#include "tests/support/model_lines.h"
 
-namespace korvel::model_testing {
+namespace korvel::testing {
 namespace {
 
 std::optional<BlockLine> parse(const std::string& text) {
@@ -99,4 +99,4 @@ TEST(BlockLine, RecordHoldsTheLineByteForByte) {
 }
 
 }  // namespace
-}  // namespace korvel::model_testing
+}  // namespace korvel::testing

@@ -1,8 +1,8 @@
 #include "korvel/model/model_store.h"
 
-#include "tests/model/model_fixture.h"
+#include "tests/support/model_lines.h"
 
-namespace korvel::model_testing {
+namespace korvel::testing {
 namespace {
 
 int length_of(const ModelStore& store, int number) {
@@ -204,4 +204,4 @@ TEST(ModelStore, AppendedRecordsAreFound) {
 }
 
 }  // namespace
-}  // namespace korvel::model_testing
+}  // namespace korvel::testing

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "tests/model/model_fixture.h"
+#include "tests/support/model_lines.h"
 
-namespace korvel::model_testing {
+namespace korvel::testing {
 namespace {
 
 struct Sorted {
@@ -199,4 +199,4 @@ TEST(Sorting, AgreesWithThePassByPassOrderOnRandomModels) {
 }
 
 }  // namespace
-}  // namespace korvel::model_testing
+}  // namespace korvel::testing

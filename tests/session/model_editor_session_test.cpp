@@ -1,15 +1,11 @@
 #include <functional>
 #include <string>
 
-#include "tests/model/model_fixture.h"
 #include "tests/session/session.h"
+#include "tests/support/model_lines.h"
 
 namespace korvel::testing {
 namespace {
-
-using model_testing::add_lines;
-using model_testing::execution_order;
-using model_testing::real_of;
 
 const std::string kEditorPrompt = "\r\n: ";
 const std::string kError = "\r\nERROR, TRY AGAIN\r\n";
@@ -33,7 +29,7 @@ Session& with_model(Session& s, std::initializer_list<std::string_view> lines,
                     std::function<void(Program&)> more = nullptr) {
   std::vector<std::string> copy(lines.begin(), lines.end());
   s.before_start_menu([copy, more](Program& p) {
-    for (const std::string& line : copy) model_testing::add_line(p.model, line);
+    for (const std::string& line : copy) add_line(p.model, line);
     if (more) more(p);
   });
   s.type("N");
@@ -151,7 +147,7 @@ TEST(ChangeStructure, RetypedBlockMovesLastAndLosesItsParameters) {
   });
   s.type_lines({"CS", "1,CON", ""});
   s.run();
-  EXPECT_EQ(model_testing::store_order(s.program().model), (std::vector<int>{2, 3, 1}));
+  EXPECT_EQ(store_order(s.program().model), (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(execution_order(s.program().model), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(parameter(s.program(), 1, 0), real_constants::kZero);
 }
@@ -172,7 +168,7 @@ TEST(ChangeStructure, RepeatCopiesARangeWithItsInternalInputs) {
   EXPECT_BYTES(s.reply(6), kError + "\r\nTYPE FIRST BLOCKNUMBER OF COPY RANGE: ");
   EXPECT_BYTES(s.reply(7), kEditorPrompt);
   ModelStore& m = s.program().model;
-  EXPECT_EQ(model_testing::store_order(m), (std::vector<int>{1, 2, 3, 7, 10, 11, 12}));
+  EXPECT_EQ(store_order(m), (std::vector<int>{1, 2, 3, 7, 10, 11, 12}));
   RecordView copy = m.record(m.find(11)->offset);
   EXPECT_EQ(copy.input(0), -10);  // inside the range: follows the copy
   EXPECT_EQ(copy.input(1), 7);    // outside: the same source
@@ -189,7 +185,7 @@ TEST(ChangeStructure, OverlappingRepeatCopiesItsOwnCopies) {
   s.run();
   // 1 -> 2 replaces block 2 at once; then the new 2 is copied to 3.
   ModelStore& m = s.program().model;
-  EXPECT_EQ(model_testing::store_order(m), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(store_order(m), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(m.record(m.find(2)->offset).type(), 4);
   EXPECT_EQ(m.record(m.find(3)->offset).type(), 4);
 }
@@ -305,8 +301,7 @@ TEST(ChangeStructure, FullStoreRefusesNewRecordsAndTheSort) {
   Session s;
   s.before_start_menu([](Program& p) {
     // CON records of 14 bytes fill the 64806 bytes exactly.
-    for (int n = 1;
-         model_testing::add_line(p.model, std::to_string(n) + ",CON") != AddOutcome::kNoRoom; ++n) {
+    for (int n = 1; add_line(p.model, std::to_string(n) + ",CON") != AddOutcome::kNoRoom; ++n) {
     }
   });
   s.type_lines({"N", "CS", "1,CON", "", "R", "1", "2", "9000", "E"});
@@ -318,7 +313,7 @@ TEST(ChangeStructure, FullStoreRefusesNewRecordsAndTheSort) {
   ModelStore& m = s.program().model;
   EXPECT_EQ(m.block_count(), 4629);
   EXPECT_EQ(m.end_of_records(), m.store_top());
-  EXPECT_EQ(model_testing::store_order(m).front(), 1);
+  EXPECT_EQ(store_order(m).front(), 1);
   EXPECT_FALSE(m.find(9000));
   EXPECT_FALSE(m.sorted());
 }

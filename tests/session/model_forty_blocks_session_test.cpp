@@ -2,8 +2,8 @@
 #include <set>
 #include <string>
 
-#include "tests/model/model_fixture.h"
 #include "tests/session/session.h"
+#include "tests/support/model_lines.h"
 
 namespace korvel::testing {
 namespace {
@@ -75,7 +75,7 @@ TEST(FortyBlocks, TypedModelListsAndSortsInOrder) {
   ASSERT_TRUE(m.sorted());
   // History blocks first in store order; every other block after its inputs.
   std::map<int, int> position;
-  const std::vector<int> order = model_testing::execution_order(m);
+  const std::vector<int> order = execution_order(m);
   for (std::size_t i = 0; i < order.size(); ++i) position[order[i]] = static_cast<int>(i);
   EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 7),
             (std::vector<int>{5, 11, 30, 14, 15, 28, 29}));

@@ -1,13 +1,11 @@
 #include <functional>
 #include <string>
 
-#include "tests/model/model_fixture.h"
 #include "tests/session/session.h"
+#include "tests/support/model_lines.h"
 
 namespace korvel::testing {
 namespace {
-
-using model_testing::real_of;
 
 const std::string kNoParameter(14, ' ');
 const std::string kZero = "   0.0000     ";
@@ -18,7 +16,7 @@ const std::string kBlanks25(25, ' ');
 void example_model(Program& p) {
   for (const char* line : {"20,SUM,1,-2,3,4,5;mix", "5,CON", "3,LMI,5", "1,GAI,5", "2,INT,1;tank",
                            "4,FNC,3,2", "8,ABS,-5"}) {
-    model_testing::add_line(p.model, line);
+    add_line(p.model, line);
   }
   auto set = [&](int block, int k, const char* value) {
     p.model.record(p.model.find(static_cast<std::int16_t>(block))->offset)

@@ -2,7 +2,8 @@
 
 #include "korvel/model/sorting.h"
 #include "tests/session/session.h"
-#include "tests/sim/driver_fixture.h"
+#include "tests/support/model_records.h"
+#include "tests/support/values.h"
 
 namespace korvel::testing {
 namespace {

@@ -23,8 +23,8 @@ std::vector<Real> accumulated_times(Real delta, int count) {
 // The ramp's division by the steps per cell takes a short cut for 1; it must
 // give the bits and the outcome of the division for every exponent and sign.
 TEST(Delay, RampDivisionByWholeStepsMatchesTheDivision) {
-  ScreenConsole console;
-  NoPrinter printer;
+  platform::ScriptedConsole console;
+  platform::CapturedPrinter printer;
   TextIo text(console, printer);
   for (std::uint32_t exponent = 0; exponent < 256; ++exponent) {
     for (std::uint32_t fraction : {0u, 1u, 0x400000u, 0x7FFFFFu}) {

@@ -4,7 +4,6 @@
 // image, a run state over a console that records the screen, and helpers to
 // step a block through time the way the run driver does.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -16,45 +15,20 @@
 
 #include "korvel/model/catalogue.h"
 #include "korvel/model/record.h"
-#include "korvel/platform/byte_stream.h"
-#include "korvel/platform/console.h"
+#include "korvel/model/stored.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/platform/scripted/scripted_devices.h"
 #include "korvel/real/real.h"
 #include "korvel/sim/block_routine.h"
 #include "korvel/sim/routine_table.h"
 #include "korvel/sim/run_state.h"
 #include "korvel/text/text_io.h"
+#include "tests/support/values.h"
 
 namespace korvel::sim::block_bench {
 
-class ScreenConsole : public platform::Console {
- public:
-  void write(std::string_view bytes) override { screen.append(bytes); }
-  std::string read_line(std::size_t) override { throw platform::EndOfInput{}; }
-  void wait_return() override {}
-  std::optional<char> poll_key() override { return std::nullopt; }
-  void set_text_mode() override {}
-  void clear_screen() override {}
-  void set_cursor(int, int) override {}
-  void flush() override {}
-  std::string screen;
-};
-
-class NoPrinter : public platform::Printer {
- public:
-  void put(std::uint8_t) override {}
-};
-
-// A value the format holds exactly (or the nearest float pattern), written in
-// decimal: the bits are the IEEE single bits of twice the value.
-inline Real r(double value) {
-  if (value == 0.0) return Real();
-  return Real::from_bits(std::bit_cast<std::uint32_t>(static_cast<float>(2.0 * value)));
-}
-// The value of a pattern with an exponent field from 1 to 254.
-inline double d(Real value) {
-  if (value.is_zero()) return 0.0;
-  return static_cast<double>(std::bit_cast<float>(value.bits())) / 2.0;
-}
+using testing::d;
+using testing::r;
 
 inline bool less(Real a, Real b) {
   return compare(a, b) == Order::kLess;
@@ -140,14 +114,14 @@ class Bench {
     return outputs;
   }
 
-  const std::string& screen() const { return console_.screen; }
-  void clear_screen() { console_.screen.clear(); }
+  const std::string& screen() const { return console_.screen(); }
+  void clear_screen() { console_.forget_screen(); }
 
   static constexpr std::uint32_t kFreeArea = 2048;
 
  private:
-  ScreenConsole console_;
-  NoPrinter printer_;
+  platform::ScriptedConsole console_;
+  platform::CapturedPrinter printer_;
   TextIo text_;
   std::uint32_t next_record_ = 0;
 

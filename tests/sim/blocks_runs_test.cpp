@@ -2,7 +2,7 @@
 // blocks see, tables found through the run plan, delay buffers across runs.
 #include <gtest/gtest.h>
 
-#include "tests/sim/driver_fixture.h"
+#include "tests/support/run_bench.h"
 
 namespace korvel::testing {
 namespace {
@@ -32,7 +32,7 @@ TEST(BlockRuns, InvertedInputsReachSumMaxAndMin) {
   b.plot(2, 8, -10, 10);
   ASSERT_TRUE(b.sort());
   EXPECT_EQ(b.start(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen, lines({{0, -1, -3}}));
+  EXPECT_EQ(b.console.screen(), lines({{0, -1, -3}}));
   EXPECT_EQ(b.output_of(6).bits(), 0u);  // the zero pattern, not a negative zero
 }
 
@@ -48,15 +48,15 @@ TEST(BlockRuns, FlipFlopSeesTheClockOfThePreviousStep) {
   ASSERT_TRUE(b.sort());
   EXPECT_EQ(b.start(), RunOutcome::kCompleted);
   // The clock falls at t = 0.75; the flip-flop sees it one step later.
-  EXPECT_EQ(b.console.screen, lines({{0, 1, 0},
-                                     {0.25, 1, 0},
-                                     {0.5, 1, 0},
-                                     {0.75, 0, 0},
-                                     {1, 0, 1},
-                                     {1.25, 1, 1},
-                                     {1.5, 1, 1},
-                                     {1.75, 0, 1},
-                                     {2, 0, 1}}));
+  EXPECT_EQ(b.console.screen(), lines({{0, 1, 0},
+                                       {0.25, 1, 0},
+                                       {0.5, 1, 0},
+                                       {0.75, 0, 0},
+                                       {1, 0, 1},
+                                       {1.25, 1, 1},
+                                       {1.5, 1, 1},
+                                       {1.75, 0, 1},
+                                       {2, 0, 1}}));
 }
 
 TEST(BlockRuns, FndReadsTheTableOfItsFncBlockAndFailsOnAnyOtherBlock) {
@@ -70,14 +70,14 @@ TEST(BlockRuns, FndReadsTheTableOfItsFncBlockAndFailsOnAnyOtherBlock) {
   b.plot(2, 3, -20, 20);
   ASSERT_TRUE(b.sort());
   EXPECT_EQ(b.start(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen, lines({{0, 0, 0}, {0.5, 5, -5}, {1, 10, -10}}));
+  EXPECT_EQ(b.console.screen(), lines({{0, 0, 0}, {0.5, 5, -5}, {1, 10, -10}}));
 
   b.block(3, "FND", {-1}, {1});  // names the TIM block
   b.plot(2, 3, -20, 20);
   ASSERT_TRUE(b.sort());
-  b.console.screen.clear();
+  b.console.forget_screen();
   EXPECT_EQ(b.start(), RunOutcome::kStopped);
-  EXPECT_EQ(b.console.screen, "\r\nCALCULATION ERROR IN BLOCK: " + it(3) + "\r\n");
+  EXPECT_EQ(b.console.screen(), "\r\nCALCULATION ERROR IN BLOCK: " + it(3) + "\r\n");
 }
 
 TEST(BlockRuns, DelayBufferCarriesOverIntoAProceedRun) {
@@ -92,7 +92,7 @@ TEST(BlockRuns, DelayBufferCarriesOverIntoAProceedRun) {
   b.store.set_final_time(r(1.5));
   EXPECT_EQ(b.proceed(), RunOutcome::kCompleted);
   EXPECT_EQ(
-      b.console.screen,
+      b.console.screen(),
       lines({{0, -1}, {0.25, -1}, {0.5, -1}, {0.75, 0}, {1, 0.25}, {1.25, 0.5}, {1.5, 0.75}}));
 }
 
@@ -105,15 +105,16 @@ TEST(BlockRuns, NoiseRestartsEachStartRunUnlessInProceedMode) {
   b.plot(1, 2, -1, 1);
   ASSERT_TRUE(b.sort());
   b.start();
-  const std::string first = b.console.screen;
-  b.console.screen.clear();
+  const std::string first = b.console.screen();
+  b.console.forget_screen();
   b.start();
-  EXPECT_EQ(b.console.screen, first);
+  EXPECT_EQ(b.console.screen(), first);
   b.run.noise_mode = sim::NoiseMode::kProceed;
-  b.console.screen.clear();
+  b.console.forget_screen();
   b.start();
-  EXPECT_NE(b.console.screen, first);
-  EXPECT_EQ(b.console.screen.substr(0, 14), b.console.screen.substr(14, 14));  // both blocks alike
+  EXPECT_NE(b.console.screen(), first);
+  EXPECT_EQ(b.console.screen().substr(0, 14),
+            b.console.screen().substr(14, 14));  // both blocks alike
 }
 
 TEST(BlockRuns, MissingDevicesReportAtEveryStep) {
@@ -124,7 +125,7 @@ TEST(BlockRuns, MissingDevicesReportAtEveryStep) {
   b.plot(1, 1, -1, 1);
   ASSERT_TRUE(b.sort());
   EXPECT_EQ(b.start(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen,
+  EXPECT_EQ(b.console.screen(),
             "\r\nNOT PRESENT\r\n" + lines({{0, 0}}) + "\r\nNOT PRESENT\r\n" + lines({{1, 0}}));
 }
 

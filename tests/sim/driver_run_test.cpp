@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/sim/driver_fixture.h"
+#include "tests/support/run_bench.h"
 
 namespace korvel::testing {
 namespace {
@@ -27,7 +27,7 @@ struct RampBench : RunBench {
 TEST(DriverRun, StartRunOutputsEveryStepUpToFinalTimeAndLeavesTimeOneStepBeyond) {
   RampBench b;
   EXPECT_EQ(b.start(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen,
+  EXPECT_EQ(b.console.screen(),
             line(0, 0) + line(0.25, 0.25) + line(0.5, 0.5) + line(0.75, 0.75) + line(1, 1));
   EXPECT_EQ(b.run.time, r(1.25));
 }
@@ -35,16 +35,16 @@ TEST(DriverRun, StartRunOutputsEveryStepUpToFinalTimeAndLeavesTimeOneStepBeyond)
 TEST(DriverRun, FinalTimeZeroEvaluatesExactlyOneStep) {
   RampBench b(0.0);
   EXPECT_EQ(b.start(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen, line(0, 0));
+  EXPECT_EQ(b.console.screen(), line(0, 0));
   EXPECT_EQ(b.run.time, r(0.25));
 }
 
 TEST(DriverRun, ProceedAfterNormalEndEvaluatesOneStepBeyondFinalTime) {
   RampBench b;
   b.start();
-  b.console.screen.clear();
+  b.console.forget_screen();
   EXPECT_EQ(b.proceed(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen, line(1.25, 1.25));
+  EXPECT_EQ(b.console.screen(), line(1.25, 1.25));
   EXPECT_EQ(b.run.time, r(1.5));
 }
 
@@ -61,7 +61,7 @@ TEST(DriverRun, TimeAdvancesByRepeatedAdditionOfDelta) {
     expected += rt(t) + "\r\n";
     t = add(t, r(0.1)).value;
   }
-  EXPECT_EQ(b.console.screen, expected);
+  EXPECT_EQ(b.console.screen(), expected);
   EXPECT_EQ(b.run.time, t);
 }
 
@@ -83,12 +83,12 @@ TEST(DriverRun, HaltStopsAfterTheStepsOutputAndProceedRepeatsThatTime) {
   HaltBench b;
   const std::string halt = "\r\nHALT CONDITION IN BLOCK: " + it(4) + "\r\n";
   EXPECT_EQ(b.start(), RunOutcome::kStopped);
-  EXPECT_EQ(b.console.screen,
+  EXPECT_EQ(b.console.screen(),
             line(0, 0.5) + line(0.25, 0.25) + line(0.5, 0) + line(0.75, -0.25) + halt);
   EXPECT_EQ(b.run.time, r(0.75));
-  b.console.screen.clear();
+  b.console.forget_screen();
   EXPECT_EQ(b.proceed(), RunOutcome::kStopped);
-  EXPECT_EQ(b.console.screen, line(0.75, -0.25) + halt);
+  EXPECT_EQ(b.console.screen(), line(0.75, -0.25) + halt);
 }
 
 // The driver starts an input sum from the first value instead of adding it
@@ -110,7 +110,7 @@ TEST(DriverRun, OverflowInABlockIsACalculationErrorOfThatBlock) {
   b.plot(0, 0, 0.0, 100.0);
   ASSERT_TRUE(b.sort());
   EXPECT_EQ(b.start(), RunOutcome::kStopped);
-  EXPECT_EQ(b.console.screen, "\r\nCALCULATION ERROR IN BLOCK: " + it(7) + "\r\n");
+  EXPECT_EQ(b.console.screen(), "\r\nCALCULATION ERROR IN BLOCK: " + it(7) + "\r\n");
   EXPECT_EQ(b.run.time, Real());
 }
 
@@ -122,7 +122,7 @@ TEST(DriverRun, OverflowingInputSumFailsTheBlockEvenWhenItReadsInputsOneByOne) {
   b.plot(0, 0, 0.0, 100.0);
   ASSERT_TRUE(b.sort());
   EXPECT_EQ(b.start(), RunOutcome::kStopped);
-  EXPECT_EQ(b.console.screen, "\r\nCALCULATION ERROR IN BLOCK: " + it(2) + "\r\n");
+  EXPECT_EQ(b.console.screen(), "\r\nCALCULATION ERROR IN BLOCK: " + it(2) + "\r\n");
 }
 
 TEST(DriverRun, OverflowingLatchedSumIsReportedTwice) {
@@ -134,7 +134,7 @@ TEST(DriverRun, OverflowingLatchedSumIsReportedTwice) {
   ASSERT_TRUE(b.sort());
   b.text.printer_on();
   EXPECT_EQ(b.start(), RunOutcome::kStopped);
-  EXPECT_EQ(b.console.screen,
+  EXPECT_EQ(b.console.screen(),
             "\r\nCALCULATION ERROR\r\n\r\nCALCULATION ERROR IN BLOCK: " + it(3) + "\r\n");
   EXPECT_FALSE(b.text.printer_switch());
 }
@@ -146,14 +146,14 @@ TEST(DriverRun, TimeOverflowStopsAndKeepsTheLastEvaluatedTime) {
   b.plot(0, 0, 0.0, 0.0);
   ASSERT_TRUE(b.sort());
   EXPECT_EQ(b.start(), RunOutcome::kStopped);
-  EXPECT_EQ(b.console.screen, rt(Real()) + "\r\n\r\nCALCULATION ERROR\r\n");
+  EXPECT_EQ(b.console.screen(), rt(Real()) + "\r\n\r\nCALCULATION ERROR\r\n");
   EXPECT_EQ(b.run.time, r(1e38));
 }
 
 TEST(DriverRun, EmptyModelAndMissingInputAreIllegalStructureAndChangeNothing) {
   RunBench empty;
   EXPECT_EQ(empty.start(), RunOutcome::kStopped);
-  EXPECT_EQ(empty.console.screen, "\r\nILLEGAL STRUCTURE\r\n");
+  EXPECT_EQ(empty.console.screen(), "\r\nILLEGAL STRUCTURE\r\n");
 
   RampBench b;
   b.plot(2, 77, 0.0, 1.0);
@@ -161,7 +161,7 @@ TEST(DriverRun, EmptyModelAndMissingInputAreIllegalStructureAndChangeNothing) {
   const RecordView integrator = b.store.record(b.store.find(2)->offset);
   store_i16(integrator.inputs(), 99);
   EXPECT_EQ(b.start(), RunOutcome::kStopped);
-  EXPECT_EQ(b.console.screen, "\r\nILLEGAL STRUCTURE\r\n");
+  EXPECT_EQ(b.console.screen(), "\r\nILLEGAL STRUCTURE\r\n");
   EXPECT_EQ(b.store.plot_entry(2).block, 77);
   EXPECT_EQ(integrator.input(0), 99);
 }
@@ -171,7 +171,7 @@ TEST(DriverRun, PlotEntryOfAMissingBlockIsEmptyDuringTheRunAndAfterwards) {
   b.plot(1, 77, 0.0, 1.0);
   b.plot(2, 2, 0.0, 1.0);
   EXPECT_EQ(b.start(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen, line(0, 0));
+  EXPECT_EQ(b.console.screen(), line(0, 0));
   EXPECT_EQ(b.store.plot_entry(1).block, kEmptyPlotEntry);
   EXPECT_EQ(b.store.plot_entry(0).block, 0);
   EXPECT_EQ(b.store.record(b.store.find(2)->offset).input(0), 1);
@@ -195,55 +195,59 @@ TEST(DriverRun, XWindowAndOutputInterval) {
     EXPECT_EQ(b.start(), RunOutcome::kCompleted);
     std::string expected;
     for (int t : c.times) expected += rt(r(t)) + "\r\n";
-    EXPECT_EQ(b.console.screen, expected) << "interval " << c.interval;
+    EXPECT_EQ(b.console.screen(), expected) << "interval " << c.interval;
     EXPECT_EQ(b.run.time, r(21));
   }
 }
 
 TEST(DriverRun, EchoKeysDoubleTheNumericLinesAndOtherKeysAreIgnored) {
   RampBench b;
-  b.console.keys = {{0, 'e'}, {1, 'E'}, {2, 'x'}, {3, 'N'}};
+  b.console.add_key('e', 1);
+  b.console.add_key('E', 2);
+  b.console.add_key('x', 3);
+  b.console.add_key('N', 4);
   EXPECT_EQ(b.start(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen, line(0, 0) + line(0.25, 0.25) + line(0.5, 0.5) + line(0.5, 0.5) +
-                                  line(0.75, 0.75) + line(0.75, 0.75) + line(1, 1));
+  EXPECT_EQ(b.console.screen(), line(0, 0) + line(0.25, 0.25) + line(0.5, 0.5) + line(0.5, 0.5) +
+                                    line(0.75, 0.75) + line(0.75, 0.75) + line(1, 1));
 }
 
 TEST(DriverRun, EchoOfAPrinterRunReachesTheScreenOnly) {
   RampBench b(0.25);
-  b.console.keys = {{0, 'E'}};
+  b.console.add_key('E', 1);
   b.text.printer_on();
   b.start();
-  EXPECT_EQ(b.printer.bytes, line(0, 0) + line(0.25, 0.25));
-  EXPECT_EQ(b.console.screen, line(0.25, 0.25));
+  EXPECT_EQ(b.printer.bytes(), line(0, 0) + line(0.25, 0.25));
+  EXPECT_EQ(b.console.screen(), line(0.25, 0.25));
   EXPECT_TRUE(b.text.printer_switch());
 }
 
 TEST(DriverRun, BlankInterruptsAfterTheStepsOutput) {
   RampBench b;
-  b.console.keys = {{1, ' '}};
+  b.console.add_key(' ', 2);
   EXPECT_EQ(b.start(), RunOutcome::kStopped);
-  EXPECT_EQ(b.console.screen, line(0, 0) + line(0.25, 0.25) + "\r\nCALCULATIONS INTERRUPTED\r\n\n");
+  EXPECT_EQ(b.console.screen(),
+            line(0, 0) + line(0.25, 0.25) + "\r\nCALCULATIONS INTERRUPTED\r\n\n");
   EXPECT_EQ(b.run.time, r(0.25));
 
   RampBench display;
-  display.console.keys = {{0, ' '}};
+  display.console.add_key(' ', 1);
   EXPECT_EQ(display.start(kDisplay), RunOutcome::kStopped);
-  EXPECT_EQ(display.console.screen, "");
+  EXPECT_EQ(display.console.screen(), "");
 }
 
 TEST(DriverRun, ProceedContinuesAfterParameterChangesButStartsAnewAfterAStructureChange) {
   RampBench b(0.25);
   b.start();
   b.store.record(b.store.find(1)->offset).set_parameter(0, r(2.0));
-  b.console.screen.clear();
+  b.console.forget_screen();
   EXPECT_EQ(b.proceed(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen, line(0.5, 0.5));
+  EXPECT_EQ(b.console.screen(), line(0.5, 0.5));
 
   b.block(3, "GAI", {2}, {1.0});
   ASSERT_TRUE(b.sort());
-  b.console.screen.clear();
+  b.console.forget_screen();
   EXPECT_EQ(b.proceed(), RunOutcome::kCompleted);
-  EXPECT_EQ(b.console.screen, line(0, 0) + line(0.25, 0.5));
+  EXPECT_EQ(b.console.screen(), line(0, 0) + line(0.25, 0.5));
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <string>
 
+#include "korvel/model/stored.h"
 #include "korvel/output/numeric_line.h"
 #include "korvel/output/output_stage.h"
 #include "korvel/output/print_plot_line.h"
-#include "tests/sim/driver_fixture.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/platform/scripted/scripted_devices.h"
+#include "korvel/text/text_io.h"
+#include "tests/support/values.h"
 
 namespace korvel::testing {
 namespace {
@@ -31,11 +37,11 @@ struct FrameBench {
   }
   std::string plot_line() {
     print_plot_line(frame, text);
-    return console.screen;
+    return console.screen();
   }
 
-  FakeConsole console;
-  FakePrinter printer;
+  platform::ScriptedConsole console;
+  platform::CapturedPrinter printer;
   TextIo text;
   Real time;
   std::array<std::array<std::uint8_t, 4>, 5> outputs{};
@@ -84,8 +90,8 @@ TEST(OutputLines, PrintPlotLineEndsWithANewLineOnlyOnThePrinter) {
   b.y(1, 0, 0, 1);
   b.text.printer_on();
   b.plot_line();
-  EXPECT_EQ(b.printer.bytes, marks({{0, '*'}}) + "\r\n");
-  EXPECT_EQ(b.console.screen, "");
+  EXPECT_EQ(b.printer.bytes(), marks({{0, '*'}}) + "\r\n");
+  EXPECT_EQ(b.console.screen(), "");
 }
 
 TEST(OutputLines, NumericLineClosesUpEmptyEntries) {
@@ -94,7 +100,7 @@ TEST(OutputLines, NumericLineClosesUpEmptyEntries) {
   b.y(2, -1, 0, 1);
   b.y(4, 3, 0, 1);
   output::numeric_line(b.frame, b.text);
-  EXPECT_EQ(b.console.screen, rt(r(2.5)) + rt(r(-1)) + rt(r(3)) + "\r\n");
+  EXPECT_EQ(b.console.screen(), rt(r(2.5)) + rt(r(-1)) + rt(r(3)) + "\r\n");
 }
 
 TEST(OutputLines, StageWithoutXEntryOrWithoutDeviceOutputsNothing) {
@@ -107,7 +113,7 @@ TEST(OutputLines, StageWithoutXEntryOrWithoutDeviceOutputsNothing) {
   counter = 5;
   EXPECT_TRUE(stage.step(b.frame, output::mode::kNumeric, 0, counter));
   EXPECT_EQ(counter, 5);
-  EXPECT_EQ(b.console.screen, "");
+  EXPECT_EQ(b.console.screen(), "");
 }
 
 }  // namespace

@@ -6,8 +6,17 @@
 
 #include <cstdint>
 
-#include "tests/sim/driver_fixture.h"
-#include "tests/sim/mixed_model.h"
+#include "korvel/model/model_store.h"
+#include "korvel/model/sorting.h"
+#include "korvel/output/point_device.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/platform/scripted/scripted_devices.h"
+#include "korvel/sim/routine_table.h"
+#include "korvel/sim/run_driver.h"
+#include "korvel/sim/run_state.h"
+#include "korvel/text/text_io.h"
+#include "tests/support/mixed_model.h"
+#include "tests/support/values.h"
 
 namespace korvel::testing {
 namespace {
@@ -19,8 +28,8 @@ std::uint64_t hash_bytes(std::uint64_t h, const std::uint8_t* p, std::uint32_t n
 
 struct GoldenMachine {
   GoldenMachine() : text(console, printer), run(text) {}
-  FakeConsole console;
-  FakePrinter printer;
+  platform::ScriptedConsole console;
+  platform::CapturedPrinter printer;
   TextIo text;
   ModelStore store;
   sim::RunState run;
@@ -53,7 +62,7 @@ TEST(RunGolden, LongRunOfTheMixedModelKeepsItsBits) {
   ASSERT_EQ(driver.run(sim::RunMode::kStart, output::mode::kNumeric), sim::RunOutcome::kCompleted);
   EXPECT_EQ(hash_bytes(0xCBF29CE484222325ull, m.store.image(), m.store.store_top()),
             15691761736956346786ull);
-  EXPECT_EQ(m.console.screen, "");
+  EXPECT_EQ(m.console.screen(), "");
 }
 
 // A start run after a change of the delay parameter leaves the store as a

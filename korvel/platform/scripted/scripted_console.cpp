@@ -13,6 +13,12 @@ void ScriptedConsole::add_key(char key, int step) {
   inputs_.push_back({true, {}, key, step});
 }
 
+void ScriptedConsole::forget_screen() {
+  screen_.clear();
+  line_starts_.clear();
+  line_ends_.clear();
+}
+
 std::size_t ScriptedConsole::lines_left() const {
   return static_cast<std::size_t>(
       std::count_if(inputs_.begin(), inputs_.end(), [](const Input& in) { return !in.is_key; }));

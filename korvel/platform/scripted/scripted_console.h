@@ -9,7 +9,8 @@
 
 namespace korvel::platform {
 
-// A console driven by a script, for tests. It behaves like the piped console:
+// A console driven by a script, for tests and benchmarks. It behaves like the
+// piped console:
 // screen bytes are kept exactly as written, a line is echoed as its typed
 // characters (those past the maximum dropped) and a carriage return, and
 // screen clears, cursor moves and mode switches leave no bytes (they are
@@ -34,6 +35,9 @@ class ScriptedConsole : public Console {
   void flush() override {}
 
   const std::string& screen() const { return screen_; }
+  // Drops the screen bytes kept so far, so that a test can look at what a
+  // later call writes by itself.
+  void forget_screen();
   // Screen offset just after the echo of each line read so far.
   const std::vector<std::size_t>& line_ends() const { return line_ends_; }
   // Screen offset where each line input began.

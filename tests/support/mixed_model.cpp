@@ -1,21 +1,13 @@
-#pragma once
-
-// The mixed model of the run-loop benchmark, shared with the test that pins
-// every bit of its runs.
+#include "tests/support/mixed_model.h"
 
 #include <cstdint>
 
-#include "tests/sim/driver_fixture.h"
+#include "tests/support/model_records.h"
+#include "tests/support/values.h"
 
 namespace korvel::testing {
 
-// DELTA 1/1024; FINAL TIME (steps - 1) / 1024.
-inline constexpr double kMixedDelta = 1.0 / 1024;
-
-// Groups of ten blocks: a noise source, an integrator fed back from the
-// group's sine, gain, sum, limiter, product, first-order lag, delay, function
-// table and sine. Every group reads the previous group's limiter too.
-inline void generate_mixed_model(ModelStore& store, int groups, int steps) {
+void generate_mixed_model(ModelStore& store, int groups, int steps) {
   store.new_model();
   for (int g = 0; g < groups; ++g) {
     const auto n = [g](int k) { return static_cast<std::int16_t>(10 * g + k + 1); };

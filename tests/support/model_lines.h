@@ -1,5 +1,7 @@
 #pragma once
 
+// Models entered as the editor's structure lines, and the orders of a store.
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,7 @@
 #include "korvel/text/number_entry.h"
 #include "korvel/text/text_io.h"
 
-namespace korvel::model_testing {
+namespace korvel::testing {
 
 struct Terminal {
   platform::ScriptedConsole console;
@@ -62,4 +64,4 @@ inline Real real_of(std::string_view text) {
   return read_real(line, 0)->value;
 }
 
-}  // namespace korvel::model_testing
+}  // namespace korvel::testing
