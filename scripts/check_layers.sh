@@ -1,0 +1,63 @@
+#!/bin/sh
+# Checks that includes run only downward between the layers of korvel/, and
+# that bench/ and fuzz/ take nothing from tests/ but tests/support/.
+# Prints every include that breaks the table below and exits 1 if there is one.
+set -eu
+cd "$(dirname "$0")/.."
+
+# A layer (a folder of korvel/, or main.cpp) and the layers its files may
+# include besides its own. A new folder needs a row before it can be used.
+layers='
+real
+platform
+platform/linux     platform
+platform/scripted  platform platform/linux
+text               real platform
+model              text real platform
+output             model text real platform
+sim                output model text real platform
+shell              sim output model text real platform
+main.cpp           shell sim output model text real platform platform/linux
+'
+
+files=$(find korvel bench fuzz -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+# shellcheck disable=SC2086  # one word per file
+LAYERS="$layers" awk '
+  function layer_of(path, p) {
+    if (path == "korvel/main.cpp") return "main.cpp"
+    if (path !~ /^korvel\//) return ""
+    p = substr(path, 8)
+    if (p ~ /^platform\/(linux|scripted)\//) return substr(p, 1, index(substr(p, 10), "/") + 8)
+    if (p !~ /\//) return p
+    return substr(p, 1, index(p, "/") - 1)
+  }
+  function fail(why) {
+    printf "%s:%d: %s\n", FILENAME, FNR, why
+    failed = 1
+  }
+  BEGIN {
+    rows = split(ENVIRON["LAYERS"], row, "\n")
+    for (i = 1; i <= rows; ++i) {
+      n = split(row[i], word, " ")
+      if (n == 0) continue
+      known[word[1]] = 1
+      may[word[1], word[1]] = 1
+      for (k = 2; k <= n; ++k) may[word[1], word[k]] = 1
+    }
+  }
+  /^[ \t]*#[ \t]*include[ \t]*"/ {
+    match($0, /"[^"]*"/)
+    header = substr($0, RSTART + 1, RLENGTH - 2)
+    if (FILENAME ~ /^korvel\//) {
+      from = layer_of(FILENAME)
+      to = layer_of(header)
+      if (!(from in known)) fail(from " is not a layer of the table in scripts/check_layers.sh")
+      else if (to == "") fail(from " includes \"" header "\" from outside korvel/")
+      else if (!((from, to) in may)) fail(from " may not include " to " (\"" header "\")")
+    } else if (header ~ /^tests\// && header !~ /^tests\/support\//) {
+      fail("only tests/support/ is shared outside tests/ (\"" header "\")")
+    }
+  }
+  END { exit failed }
+' $files
+echo "Layers: every include runs downward."
