@@ -85,7 +85,8 @@ TEST_F(TerminalConsoleTest, LineEditingEchoBellAndReturn) {
     EXPECT_EQ(console.read_line(7), "ACDEFGH");
     EXPECT_EQ(console.read_line(0), "");
   }
-  EXPECT_EQ(screen.take(), "AB\b \bCDEFGH\a\a\r\a\r");
+  // Leaving puts the shell's prompt on a new line.
+  EXPECT_EQ(screen.take(), "AB\b \bCDEFGH\a\a\r\a\r\r\n");
 }
 
 TEST_F(TerminalConsoleTest, ReturnWaitRefusesOtherKeys) {
@@ -102,7 +103,65 @@ TEST_F(TerminalConsoleTest, ScreenWrapsAfterColumnEighty) {
     TerminalConsole console(slave, screen.fd[1]);
     console.write(std::string(80, 'x') + "\r\n" + std::string(79, 'y') + "\rz");
   }
-  EXPECT_EQ(screen.take(), std::string(80, 'x') + "\r\n\r\n" + std::string(79, 'y') + "\rz");
+  EXPECT_EQ(screen.take(),
+            std::string(80, 'x') + "\r\n\r\n" + std::string(79, 'y') + "\rz" + "\r\n");
+}
+
+// Keys arrive as UTF-8 and are stored as one byte of the code page; the
+// screen shows the page's characters again.
+TEST_F(TerminalConsoleTest, KeysAreStoredInTheCodePage) {
+  struct Case {
+    CodePage page;
+    std::string keys;
+    std::string line;
+    std::string screen;
+  };
+  const Case cases[] = {
+      // Я is 9Fh in MIK; é is not in MIK and rings the bell; backspace takes
+      // one whole character.
+      {CodePage::kMik,
+       "\xD0\xAF\xC3\xA9"
+       "b\x7f\x7f\xD0\xB0\r",
+       "\xA0",
+       "\xD0\xAF\a"
+       "b\b \b\b \b\xD0\xB0\r\r\n"},
+      {CodePage::k437, "\xC3\xA9\xD0\xAF\r", "\x82", "\xC3\xA9\a\r\r\n"},
+      {CodePage::k866, "\xD0\x81\r", "\xF0", "\xD0\x81\r\r\n"},
+      // Half a sequence: the bell, and the next key counts on its own.
+      {CodePage::k437, "\xD0x\xFFy\r", "xy", "\ax\ay\r\r\n"},
+  };
+  for (const Case& c : cases) {
+    Pipe out;
+    {
+      TerminalConsole console(slave, out.fd[1], c.page);
+      keys(c.keys);
+      EXPECT_EQ(console.read_line(7), c.line);
+    }
+    EXPECT_EQ(out.take(), c.screen);
+  }
+}
+
+TEST_F(TerminalConsoleTest, StoredBytesShowAsThePagesCharacters) {
+  {
+    TerminalConsole console(slave, screen.fd[1], CodePage::kMik);
+    console.write(";\x8A\xAE\xAC\xA5\xAD\xB2\xA0\xE0\r\n");
+  }
+  EXPECT_EQ(screen.take(), ";\xD0\x9A\xD0\xBE\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD0\xB0\xCE\xB1\r\n");
+}
+
+// A backspace at the start of a wrapped row erases the last character of
+// the row above and leaves the cursor on it.
+TEST_F(TerminalConsoleTest, BackspaceCrossesTheWrap) {
+  {
+    TerminalConsole console(slave, screen.fd[1]);
+    console.write(std::string(75, 'p'));
+    keys(
+        "1234567\x7f\x7f\x7f"
+        "8\r");
+    EXPECT_EQ(console.read_line(79), "12348");
+  }
+  EXPECT_EQ(screen.take(),
+            std::string(75, 'p') + "12345\r\n67\b \b\b \b\x1b[A\x1b[80G \x1b[80G8\r\n\r");
 }
 
 TEST_F(TerminalConsoleTest, PollSeesAWaitingKeyWithoutWaiting) {

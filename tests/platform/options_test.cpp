@@ -10,6 +10,8 @@ TEST(Options, PlatformBindingsAndErrors) {
   EXPECT_EQ(none.error, "");
   EXPECT_EQ(none.options.printer_path, "KORVEL.PRN");
   EXPECT_FALSE(none.options.help);
+  EXPECT_EQ(none.options.code_page, CodePage::k437);
+  EXPECT_EQ(parse_options({"--codepage=MIK"}).options.code_page, CodePage::kMik);
 
   const auto set = parse_options({"--printer=/dev/usb/lp0", "--plotter=/dev/ttyS0", "--version"});
   EXPECT_EQ(set.error, "");
@@ -30,9 +32,9 @@ TEST(Options, PlatformBindingsAndErrors) {
   }
   EXPECT_EQ(parse_options({"--snapshots=out/pictures"}).options.snapshot_folder, "out/pictures");
 
-  for (const char* bad :
-       {"--printer", "--printer=", "--printerX=a", "model.mod", "-x",
-        "--display=", "--display=Window", "--display", "--snapshots=", "--snapshots"}) {
+  for (const char* bad : {"--printer", "--printer=", "--printerX=a", "model.mod", "-x",
+                          "--display=", "--display=Window", "--display",
+                          "--snapshots=", "--snapshots", "--codepage=1251", "--codepage="}) {
     EXPECT_NE(parse_options({bad}).error, "") << bad;
   }
 }

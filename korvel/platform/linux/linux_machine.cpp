@@ -16,9 +16,9 @@ struct LinuxMachine::ConsoleParts {
   ScreenSharing* sharing;
 };
 
-LinuxMachine::ConsoleParts LinuxMachine::make_console() {
+LinuxMachine::ConsoleParts LinuxMachine::make_console(CodePage page) {
   if (::isatty(STDIN_FILENO)) {
-    auto console = std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO);
+    auto console = std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, page);
     ScreenSharing* sharing = console.get();
     return {std::move(console), sharing};
   }
@@ -53,7 +53,8 @@ std::unique_ptr<PngSnapshots> make_snapshots(const std::string& folder) {
 
 }  // namespace
 
-LinuxMachine::LinuxMachine(const Options& options) : LinuxMachine(options, make_console()) {}
+LinuxMachine::LinuxMachine(const Options& options)
+    : LinuxMachine(options, make_console(options.code_page)) {}
 
 LinuxMachine::LinuxMachine(const Options& options, ConsoleParts parts)
     : console_(std::move(parts.console)),

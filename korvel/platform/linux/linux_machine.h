@@ -33,7 +33,7 @@ class LinuxMachine {
 
  private:
   struct ConsoleParts;
-  static ConsoleParts make_console();
+  static ConsoleParts make_console(CodePage page);
   LinuxMachine(const Options& options, ConsoleParts parts);
 
   std::unique_ptr<Console> console_;

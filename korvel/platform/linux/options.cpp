@@ -48,6 +48,13 @@ OptionsResult parse_options(const std::vector<std::string>& arguments) {
         return result;
       }
       options.snapshot_folder = *folder;
+    } else if (auto page_name = value_of(argument, "--codepage")) {
+      const auto page = code_page_named(*page_name);
+      if (!page) {
+        result.error = "unknown code page: " + *page_name + " (437, mik or 866)";
+        return result;
+      }
+      options.code_page = *page;
     } else {
       result.error = "unknown argument: " + argument;
       return result;
@@ -75,11 +82,14 @@ std::string usage_text() {
          "                  standard output is one\n"
          "  --snapshots=DIR write the picture as DIR/0001.png, DIR/0002.png, ...\n"
          "                  each time a graphics command saves it (DIR is created)\n"
+         "  --codepage=PAGE the terminal's characters: 437 (default), mik or 866\n"
          "  --help          show this text and exit\n"
          "  --version       show the version and exit\n"
          "\n"
          "With standard input from a file or pipe, lines are read from it and\n"
-         "echoed; the program ends with exit code 0 at the end of the input.\n";
+         "echoed; the program ends with exit code 0 at the end of the input.\n"
+         "\n"
+         "The manual: man korvel. The block types: man korvel, BLOCK TYPES.\n";
 }
 
 }  // namespace korvel::platform

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "korvel/platform/linux/code_page.h"
+
 namespace korvel::platform {
 
 // The command-line options. The program needs none; they only bind the
@@ -17,6 +19,7 @@ struct Options {
   std::string plotter_path = "KORVEL.PLT";
   Display display = Display::kAutomatic;
   std::string snapshot_folder;  // empty: no snapshots
+  CodePage code_page = CodePage::k437;
   bool help = false;
   bool version = false;
 };

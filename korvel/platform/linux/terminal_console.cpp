@@ -28,6 +28,7 @@ constexpr int kPictureKeyIntervalMs = 20;
 // program-wide state, written once before the handler is installed.
 struct SavedTerminal {
   int fd = -1;
+  int output_fd = -1;
   termios settings{};
 };
 SavedTerminal saved_terminal;  // NOLINT: needed by the signal handler
@@ -39,6 +40,10 @@ void restore_terminal() {
 extern "C" void restore_and_reraise(int signal_number) {
   restore_normal_screen();
   restore_terminal();
+  // The shell's prompt goes on a line of its own.
+  if (saved_terminal.output_fd >= 0) {
+    [[maybe_unused]] const ssize_t n = ::write(saved_terminal.output_fd, "\r\n", 2);
+  }
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
 }
@@ -54,11 +59,11 @@ bool read_byte(int fd, char& c) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(int input_fd, int output_fd)
-    : input_fd_(input_fd), output_(output_fd) {
+TerminalConsole::TerminalConsole(int input_fd, int output_fd, CodePage page)
+    : input_fd_(input_fd), output_(output_fd), page_(page) {
   termios settings{};
   if (::tcgetattr(input_fd, &settings) != 0) return;
-  saved_terminal = {input_fd, settings};
+  saved_terminal = {input_fd, output_fd, settings};
   for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     std::signal(signal_number, restore_and_reraise);
   }
@@ -74,6 +79,8 @@ TerminalConsole::TerminalConsole(int input_fd, int output_fd)
 }
 
 TerminalConsole::~TerminalConsole() {
+  // Leave the shell's prompt on a new line.
+  if (row_has_text_) output_.append("\r\n");
   output_.flush();
   restore_terminal();
 }
@@ -90,6 +97,8 @@ void TerminalConsole::put(char c) {
       column_ = 0;
       break;
     case '\n':
+      row_has_text_ = false;
+      break;
     case kBell:
       break;
     case kBackspace:
@@ -97,12 +106,19 @@ void TerminalConsole::put(char c) {
       break;
     default:
       ++column_;
+      row_has_text_ = true;
   }
-  output_.append(c);
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0x80) {
+    output_.append(utf8_of(page_, byte));
+  } else {
+    output_.append(c);
+  }
   // The old screen moved to the next row after the 80th column at once.
   if (column_ == kScreenColumns) {
     output_.append("\r\n");
     column_ = 0;
+    row_has_text_ = false;
   }
 }
 
@@ -138,29 +154,64 @@ char TerminalConsole::read_key() {
 
 std::string TerminalConsole::read_line(std::size_t max) {
   std::string line;
+  Utf8Decoder decoder;
+  bool in_sequence = false;
   for (;;) {
     const char c = read_key();
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80 || in_sequence) {
+      const auto state = decoder.feed(byte);
+      in_sequence = state == Utf8Decoder::State::kMore;
+      if (in_sequence) continue;
+      if (state == Utf8Decoder::State::kInvalid) {
+        put(kBell);
+        if (byte >= 0x80) continue;
+      } else {
+        const auto stored = byte_for(page_, decoder.character());
+        if (stored) {
+          take(line, max, static_cast<char>(*stored));
+        } else {
+          put(kBell);
+        }
+        continue;
+      }
+    }
     if (c == '\r' || c == '\n') {
       put('\r');
       output_.flush();
       return line;
     }
     if (c == kBackspace || c == kDelete) {
-      if (!line.empty()) {
-        line.pop_back();
-        write("\b \b");
-      }
+      erase_last(line);
       continue;
     }
-    const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20) continue;  // other control keys are not taken
-    if (line.size() >= max) {
-      put(kBell);
-      continue;
-    }
-    line.push_back(c);
-    put(c);
+    take(line, max, c);
   }
+}
+
+void TerminalConsole::take(std::string& line, std::size_t max, char c) {
+  if (line.size() >= max) {
+    put(kBell);
+    return;
+  }
+  line.push_back(c);
+  put(c);
+}
+
+void TerminalConsole::erase_last(std::string& line) {
+  if (line.empty()) return;
+  line.pop_back();
+  if (column_ > 0) {
+    write("\b \b");
+    return;
+  }
+  // The line wrapped after column 80: the character erased is the last one
+  // of the row above. Writing there leaves the cursor on it, as wanted.
+  const std::string last_column = "\x1b[" + std::to_string(kScreenColumns) + "G";
+  output_.append("\x1b[A" + last_column + " " + last_column);
+  column_ = kScreenColumns - 1;
+  row_has_text_ = true;
 }
 
 void TerminalConsole::wait_return() {
@@ -203,6 +254,7 @@ std::optional<char> TerminalConsole::poll_key() {
 void TerminalConsole::set_text_mode() {
   output_.append("\x1b[2J\x1b[H");
   column_ = 0;
+  row_has_text_ = false;
 }
 
 void TerminalConsole::clear_screen() {
@@ -212,6 +264,7 @@ void TerminalConsole::clear_screen() {
 void TerminalConsole::set_cursor(int row, int column) {
   output_.append("\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H");
   column_ = column;
+  row_has_text_ = true;  // not known; a new line at the end is the safe side
 }
 
 }  // namespace korvel::platform

@@ -7,6 +7,7 @@
 
 #include "korvel/platform/console.h"
 #include "korvel/platform/linux/buffered_output.h"
+#include "korvel/platform/linux/code_page.h"
 #include "korvel/platform/linux/picture_keys.h"
 
 namespace korvel::platform {
@@ -14,12 +15,16 @@ namespace korvel::platform {
 // The console on a terminal: raw mode with the old line editor (echo,
 // backspace, characters beyond the maximum refused with a bell, RETURN echoed
 // as a carriage return only) and an 80-column screen that wraps after column
-// 80 whatever the terminal's width. The terminal's settings come back when
-// the console is destroyed, and on Ctrl-C or a termination signal. Keys typed
-// into a picture window count as typed on the terminal.
+// 80 whatever the terminal's width. The terminal speaks UTF-8, the program
+// one byte per character in `page`: keys are stored as the page's bytes
+// (refused with a bell when the page lacks them) and bytes of 80h and above
+// are shown as the page's characters. The terminal's settings come back, and
+// the cursor goes to a new line, when the console is destroyed and on Ctrl-C
+// or a termination signal. Keys typed into a picture window count as typed
+// on the terminal.
 class TerminalConsole : public Console, public ScreenSharing {
  public:
-  TerminalConsole(int input_fd, int output_fd);
+  TerminalConsole(int input_fd, int output_fd, CodePage page = CodePage::k437);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -45,10 +50,15 @@ class TerminalConsole : public Console, public ScreenSharing {
   // have keys too; false when that time ran out.
   bool wait_for_input();
   void put(char c);
+  // One typed character into the line, or the bell.
+  void take(std::string& line, std::size_t max, char c);
+  void erase_last(std::string& line);
 
   int input_fd_;
   BufferedOutput output_;
+  CodePage page_;
   int column_ = 0;
+  bool row_has_text_ = false;
   using Clock = std::chrono::steady_clock;
   Clock::time_point next_poll_{};
   int polls_since_clock_read_ = 0;
