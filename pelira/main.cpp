@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -21,6 +20,7 @@ namespace {
 
 constexpr int kExitNoGraphics = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitNoSnapshots = 1;
 
 // The whole stream; nothing when it cannot be read (a folder named as the key script, say).
 std::optional<std::string> readAll(std::istream& in) {
@@ -32,11 +32,9 @@ std::optional<std::string> readAll(std::istream& in) {
 }
 
 // Each key wait writes a snapshot when a folder was given; a failed write is reported once.
-std::function<void()> snapshotWriter(const std::string& folder, const pelira::FrameBuffer& screen) {
-  if (folder.empty()) return {};
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  auto snapshots = std::make_shared<pelira::SnapshotFolder>(folder);
+std::function<void()> snapshotWriter(std::shared_ptr<pelira::SnapshotFolder> snapshots,
+                                     const pelira::FrameBuffer& screen) {
+  if (!snapshots) return {};
   return [snapshots, &screen, reported = false]() mutable {
     if (!snapshots->write(screen) && !reported) {
       std::cerr << "pelira: cannot write snapshots to " << snapshots->folder() << "\n";
@@ -45,7 +43,7 @@ std::function<void()> snapshotWriter(const std::string& folder, const pelira::Fr
   };
 }
 
-int runHeadless(const pelira::Options& options) {
+int runHeadless(const pelira::Options& options, std::shared_ptr<pelira::SnapshotFolder> snapshots) {
   std::optional<std::string> script;
   if (options.keysPath.empty()) {
     script = readAll(std::cin);
@@ -65,11 +63,11 @@ int runHeadless(const pelira::Options& options) {
   }
   pelira::FrameBuffer screen(options.width, options.height);
   pelira::Graph graph(screen);
-  pelira::ScriptKeyboard keyboard(std::move(*keys), snapshotWriter(options.snapshotPath, screen));
+  pelira::ScriptKeyboard keyboard(std::move(*keys), snapshotWriter(std::move(snapshots), screen));
   return pelira::runDemo(graph, keyboard);
 }
 
-int runWindow(const pelira::Options& options) {
+int runWindow(const pelira::Options& options, std::shared_ptr<pelira::SnapshotFolder> snapshots) {
   pelira::FrameBuffer screen(options.width, options.height);
   auto window = pelira::SdlWindow::open(screen);
   if (!window) {
@@ -77,7 +75,7 @@ int runWindow(const pelira::Options& options) {
     return kExitNoGraphics;
   }
   pelira::Graph graph(screen);
-  window->setOnWait(snapshotWriter(options.snapshotPath, screen));
+  window->setOnWait(snapshotWriter(std::move(snapshots), screen));
   return pelira::runDemo(graph, *window);
 }
 
@@ -94,5 +92,15 @@ int main(int argc, char** argv) {
     std::cout << pelira::kUsage;
     return 0;
   }
-  return options->headless ? runHeadless(*options) : runWindow(*options);
+  // A folder that cannot take the pictures is refused before anything runs.
+  std::shared_ptr<pelira::SnapshotFolder> snapshots;
+  if (!options->snapshotPath.empty()) {
+    snapshots = std::make_shared<pelira::SnapshotFolder>(options->snapshotPath);
+    if (const std::string why = snapshots->prepare(); !why.empty()) {
+      std::cerr << "pelira: " << why << "\n";
+      return kExitNoSnapshots;
+    }
+  }
+  return options->headless ? runHeadless(*options, std::move(snapshots))
+                           : runWindow(*options, std::move(snapshots));
 }

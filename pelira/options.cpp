@@ -1,6 +1,7 @@
 #include "pelira/options.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace pelira {
@@ -10,22 +11,36 @@ const char* const kUsage =
     "       pelira --headless [--keys=FILE] [--snapshots=DIR] [--mode=WIDTHxHEIGHT]\n"
     "  --headless        no window: keys from FILE (or standard input), one a line\n"
     "  --keys=FILE       key script: a character, or Enter, Esc, Tab, Backspace, Up, Down\n"
-    "  --snapshots=DIR   write the screen to DIR/0001.png, ... whenever a key is awaited\n"
-    "  --mode=WxH        screen size (default 640x480), each side 200..4096\n";
+    "  --snapshots=DIR   write the screen to DIR/0001.png, ... whenever a key is awaited;\n"
+    "                    pictures of an earlier run (DIR/NNNN.png) are removed first\n"
+    "  --mode=WxH        screen size (default 640x480), at least 320x200, at most 4096x4096;\n"
+    "                    a window larger than the desktop is scaled down to fit\n"
+    "The manual: man pelira.\n";
 
 namespace {
 
 bool parseSide(std::string_view text, int& side) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, side);
-  return ec == std::errc{} && ptr == end && side >= kMinScreenSide && side <= kMaxScreenSide;
+  return ec == std::errc{} && ptr == end;
 }
 
-bool parseMode(std::string_view mode, Options& options) {
+// Empty when the mode is usable, else why not.
+std::string parseMode(std::string_view mode, Options& options) {
   const size_t cross = mode.find('x');
-  if (cross == std::string_view::npos) return false;
-  return parseSide(mode.substr(0, cross), options.width) &&
-         parseSide(mode.substr(cross + 1), options.height);
+  if (cross == std::string_view::npos || !parseSide(mode.substr(0, cross), options.width) ||
+      !parseSide(mode.substr(cross + 1), options.height)) {
+    return "bad screen mode \"" + std::string(mode) + "\": expected WIDTHxHEIGHT";
+  }
+  if (options.width < kMinScreenWidth || options.height < kMinScreenHeight) {
+    return "screen mode " + std::string(mode) + " is too small: the pictures need at least " +
+           std::to_string(kMinScreenWidth) + "x" + std::to_string(kMinScreenHeight);
+  }
+  if (options.width > kMaxScreenSide || options.height > kMaxScreenSide) {
+    return "screen mode " + std::string(mode) + " is too large: at most " +
+           std::to_string(kMaxScreenSide) + "x" + std::to_string(kMaxScreenSide);
+  }
+  return {};
 }
 
 bool takeValue(std::string_view arg, std::string_view prefix, std::string& value) {
@@ -48,10 +63,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                takeValue(arg, "--snapshots=", options.snapshotPath)) {
       continue;
     } else if (takeValue(arg, "--mode=", mode)) {
-      if (!parseMode(mode, options)) {
-        error = "bad screen mode \"" + mode + "\"";
-        return std::nullopt;
-      }
+      error = parseMode(mode, options);
+      if (!error.empty()) return std::nullopt;
     } else {
       error = "unknown argument \"" + arg + "\"";
       return std::nullopt;

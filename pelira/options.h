@@ -16,7 +16,9 @@ struct Options {
   int height = 480;
 };
 
-inline constexpr int kMinScreenSide = 200;
+// Below 320x200 the menus and plots do not fit on the screen.
+inline constexpr int kMinScreenWidth = 320;
+inline constexpr int kMinScreenHeight = 200;
 inline constexpr int kMaxScreenSide = 4096;
 
 // Nothing when an argument is not understood; `error` then says why.

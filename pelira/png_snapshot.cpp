@@ -3,8 +3,12 @@
 #include <png.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "pelira/palette.h"
 
@@ -28,6 +32,41 @@ bool writePng(const FrameBuffer& picture, const std::string& path) {
                                               colourMap.data());
   png_image_free(&image);
   return written != 0;
+}
+
+namespace {
+
+// The names this class writes: four or more digits and ".png".
+bool isSnapshotName(const std::string& name) {
+  const std::string suffix = ".png";
+  if (name.size() < 4 + suffix.size() || !name.ends_with(suffix)) return false;
+  for (size_t i = 0; i + suffix.size() < name.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(name[i])) == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SnapshotFolder::prepare() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (!fs::is_directory(folder_, error)) {
+    return "cannot write snapshots to " + folder_ + ": not a folder that can be made";
+  }
+  for (const auto& entry : fs::directory_iterator(folder_, error)) {
+    if (entry.is_regular_file(error) && isSnapshotName(entry.path().filename().string())) {
+      fs::remove(entry.path(), error);
+      if (error) return "cannot remove the earlier snapshot " + entry.path().string();
+    }
+  }
+  if (error) return "cannot read the snapshot folder " + folder_;
+  const fs::path probe = fs::path(folder_) / ".pelira-write-test";
+  const bool writable = static_cast<bool>(std::ofstream(probe, std::ios::binary) << 'x');
+  fs::remove(probe, error);
+  if (!writable) return "cannot write snapshots to " + folder_;
+  return {};
 }
 
 bool SnapshotFolder::write(const FrameBuffer& picture) {

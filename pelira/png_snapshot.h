@@ -14,6 +14,10 @@ bool writePng(const FrameBuffer& picture, const std::string& path);
 class SnapshotFolder {
  public:
   explicit SnapshotFolder(std::string folder) : folder_(std::move(folder)) {}
+  // Before the first snapshot: creates the folder, removes the numbered
+  // pictures of an earlier run (so none outlives this run's last) and makes
+  // sure a picture can be written there. Empty when ready, else why not.
+  std::string prepare();
   // Writes the next snapshot; false when it could not be written.
   bool write(const FrameBuffer& picture);
   const std::string& folder() const { return folder_; }

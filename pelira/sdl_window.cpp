@@ -33,14 +33,29 @@ bool isRealDisplay(const char* driver) {
   return name != "offscreen" && name != "dummy";
 }
 
-// Largest integer scale that keeps the window within nine tenths of the desktop.
-int windowScale(int width, int height) {
+// The window's size: the largest integer multiple of the picture that keeps
+// within nine tenths of the desktop, or, for a picture larger than that, the
+// picture scaled down to fit with its proportions kept.
+struct WindowSize {
+  int width;
+  int height;
+  bool integerScale;
+};
+
+WindowSize windowSize(int width, int height) {
   SDL_DisplayMode desktop;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 1;
-  const int byWidth = desktop.w * 9 / 10 / width;
-  const int byHeight = desktop.h * 9 / 10 / height;
-  return std::max(1, std::min(byWidth, byHeight));
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return {width, height, true};
+  const int roomX = desktop.w * 9 / 10;
+  const int roomY = desktop.h * 9 / 10;
+  const int scale = std::min(roomX / width, roomY / height);
+  if (scale >= 1) return {width * scale, height * scale, true};
+  const double shrink =
+      std::min(static_cast<double>(roomX) / width, static_cast<double>(roomY) / height);
+  return {std::max(1, static_cast<int>(width * shrink)),
+          std::max(1, static_cast<int>(height * shrink)), false};
 }
+
+constexpr const char* kTitle = "PELIRA - optimal filtering of pulse signals";
 
 // Scan codes of the keys without a character.
 int scanCodeOf(SDL_Keycode key) {
@@ -110,18 +125,19 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const FrameBuffer& picture) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   auto handles = std::make_unique<Handles>();
   if (!isRealDisplay(SDL_GetCurrentVideoDriver())) return nullptr;
-  const int scale = windowScale(picture.width(), picture.height());
-  handles->window = SDL_CreateWindow("pelira", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     picture.width() * scale, picture.height() * scale, 0);
+  const WindowSize size = windowSize(picture.width(), picture.height());
+  // Shrunk pictures are filtered so that one-pixel lines stay visible.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, size.integerScale ? "nearest" : "linear");
+  handles->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     size.width, size.height, 0);
   if (handles->window == nullptr) return nullptr;
   handles->renderer = SDL_CreateRenderer(handles->window, -1, 0);
   if (handles->renderer == nullptr) {
     handles->renderer = SDL_CreateRenderer(handles->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (handles->renderer == nullptr) return nullptr;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_RenderSetLogicalSize(handles->renderer, picture.width(), picture.height());
-  SDL_RenderSetIntegerScale(handles->renderer, SDL_TRUE);
+  SDL_RenderSetIntegerScale(handles->renderer, size.integerScale ? SDL_TRUE : SDL_FALSE);
   handles->texture =
       SDL_CreateTexture(handles->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                         picture.width(), picture.height());

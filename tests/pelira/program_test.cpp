@@ -130,12 +130,42 @@ TEST_F(ProgramTest, HeadlessWritesOneSnapshotPerKeyWaitInTheChosenMode) {
   EXPECT_FALSE(fs::exists(dir_ / "0007.png"));
 }
 
+// A second run into the same folder leaves only its own pictures there;
+// other files stay.
+TEST_F(ProgramTest, SnapshotsOfAnEarlierRunAreRemoved) {
+  writeFile("long.txt", " \nTab\nTab\nEnter\nx\n");
+  writeFile("short.txt", " \nEsc\n");
+  const fs::path out = dir_ / "out";
+  const std::string common = pelira_ + " --headless --snapshots=" + out.string() + " --keys=";
+  ASSERT_EQ(run(common + (dir_ / "long.txt").string()).exitCode, 0);
+  ASSERT_TRUE(fs::exists(out / "0006.png"));
+  std::ofstream(out / "notes.txt") << "kept";
+  std::ofstream(out / "12345.png") << "an old picture numbered beyond 9999";
+  ASSERT_EQ(run(common + (dir_ / "short.txt").string()).exitCode, 0);
+  EXPECT_TRUE(fs::exists(out / "0002.png"));
+  EXPECT_FALSE(fs::exists(out / "0003.png"));
+  EXPECT_FALSE(fs::exists(out / "12345.png"));
+  EXPECT_TRUE(fs::exists(out / "notes.txt"));
+}
+
 TEST_F(ProgramTest, RefusesBadArgumentsAndKeyScripts) {
   writeFile("bad.txt", "Enter\nPageUp\n");
   EXPECT_EQ(run(pelira_ + " --headless --keys=" + (dir_ / "bad.txt").string()).exitCode, 2);
   EXPECT_EQ(run(pelira_ + " --headless --keys=" + (dir_ / "missing.txt").string()).exitCode, 2);
   EXPECT_EQ(run(pelira_ + " --headless --keys=" + dir_.string()).exitCode, 2);
   EXPECT_EQ(run(pelira_ + " --mode=640by480").exitCode, 2);
+  const Result small = run(pelira_ + " --headless --mode=300x200 </dev/null");
+  EXPECT_EQ(small.exitCode, 2);
+  EXPECT_NE(small.output.find("at least 320x200"), std::string::npos) << small.output;
+  // A snapshot folder that cannot be written stops the program before it starts.
+  writeFile("plain", "a file, not a folder");
+  writeFile("keys.txt", " \nEsc\n");
+  for (const fs::path& folder : {dir_ / "plain", dir_ / "plain" / "below"}) {
+    const Result refused = run(pelira_ + " --headless --keys=" + (dir_ / "keys.txt").string() +
+                               " --snapshots=" + folder.string());
+    EXPECT_EQ(refused.exitCode, 1) << folder;
+    EXPECT_NE(refused.output.find("cannot write snapshots"), std::string::npos) << refused.output;
+  }
 }
 
 TEST_F(ProgramTest, WindowUnderXvfbShowsWhatHeadlessModeDraws) {
@@ -149,14 +179,16 @@ TEST_F(ProgramTest, WindowUnderXvfbShowsWhatHeadlessModeDraws) {
   // to the end, which a leak-checking build must not count.
   writeFile("drive.sh",
             "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
-            "find_window() { xdotool search --sync --onlyvisible --name '^pelira$' "
+            "find_window() { xdotool search --sync --onlyvisible --name '^PELIRA - optimal "
+            "filtering of pulse signals$' "
             "windowfocus --sync; }\n"
             "\"$1\" --snapshots=\"$2\" &\n"
             "pid=$!\n"
             "find_window\n"
             "for k in space Tab Tab Return; do sleep 0.3; xdotool key \"$k\"; done\n"
             "sleep 0.5\n"
-            "xdotool search --name '^pelira$' getwindowgeometry --shell >\"$3/geometry\"\n"
+            "xdotool search --name '^PELIRA - optimal filtering of pulse signals$' "
+            "getwindowgeometry --shell >\"$3/geometry\"\n"
             "cp \"$3/Xvfb_screen0\" \"$3/noise.xwd\"\n"
             "for k in x Escape; do sleep 0.3; xdotool key \"$k\"; done\n"
             "wait $pid\n"
@@ -209,6 +241,28 @@ TEST_F(ProgramTest, WindowUnderXvfbShowsWhatHeadlessModeDraws) {
   EXPECT_EQ(differing, 0);
 }
 
+// A screen larger than the desktop opens a window shrunk to fit, in the
+// picture's proportions, named after the program and its subject.
+TEST_F(ProgramTest, ALargeModeIsScaledDownToTheDesktop) {
+  if (!haveTool("xvfb-run") || !haveTool("xdotool") || !haveTool("xauth")) {
+    GTEST_SKIP() << "xvfb-run, xauth or xdotool is missing";
+  }
+  writeFile("drive.sh",
+            "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
+            "\"$1\" --mode=2000x1000 &\n"
+            "pid=$!\n"
+            "w=$(xdotool search --sync --onlyvisible --name '^PELIRA - optimal filtering of pulse "
+            "signals$' | head -n 1)\n"
+            "xdotool getwindowgeometry --shell \"$w\"\n"
+            "kill -TERM $pid\n"
+            "wait $pid\n");
+  const Result window = run("timeout 60 xvfb-run -a -s '-screen 0 1000x800x24' sh " +
+                            (dir_ / "drive.sh").string() + " " + pelira_);
+  auto geometry = readGeometry(window.output);
+  EXPECT_EQ(geometry["WIDTH"], 900) << window.output;
+  EXPECT_EQ(geometry["HEIGHT"], 450) << window.output;
+}
+
 TEST_F(ProgramTest, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
   if (!haveTool("xvfb-run") || !haveTool("xdotool") || !haveTool("xauth") || !haveTool("python3")) {
     GTEST_SKIP() << "xvfb-run, xauth, xdotool or python3 is missing";
@@ -241,7 +295,8 @@ TEST_F(ProgramTest, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
             "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
             "\"$1\" &\n"
             "pid=$!\n"
-            "w=$(xdotool search --sync --onlyvisible --name '^pelira$' | head -n 1)\n"
+            "w=$(xdotool search --sync --onlyvisible --name '^PELIRA - optimal filtering of pulse "
+            "signals$' | head -n 1)\n"
             "xdotool windowfocus --sync \"$w\"\n"
             "for k in space Return; do sleep 0.3; xdotool key \"$k\"; done\n"
             "sleep 0.3\n"

@@ -140,6 +140,12 @@ TEST(Options, ParsesModesAndRefusesBadArguments) {
                                              {"--colour"}}) {
     EXPECT_FALSE(parseOptions(bad, error)) << bad[0];
   }
+  // The smallest screen the layout holds, and just below it with the reason.
+  EXPECT_TRUE(parseOptions({"--mode=320x200"}, error)) << error;
+  for (const char* small : {"--mode=319x200", "--mode=320x199"}) {
+    EXPECT_FALSE(parseOptions({small}, error)) << small;
+    EXPECT_NE(error.find("at least 320x200"), std::string::npos) << error;
+  }
 }
 
 }  // namespace
