@@ -1,0 +1,242 @@
+// Writes or checks the parts of the documentation that are made from the
+// program's own tables: docs/blocks.md and the block and command sections of
+// docs/korvel.1. `korvel-docs check DIR` fails when a committed file differs
+// from what the tables give, so the documents cannot drift from the code.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "korvel/model/catalogue.h"
+#include "korvel/shell/command_table.h"
+#include "tools/block_reference.h"
+#include "tools/command_reference.h"
+
+namespace {
+
+using korvel::docs::BlockDoc;
+namespace catalogue = korvel::catalogue;
+
+std::string_view trimmed_name(std::uint8_t code) {
+  std::string_view name = catalogue::name_of(code);
+  while (name.size() > 1 && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
+int documented_parameters(const BlockDoc& doc) {
+  int n = 0;
+  for (std::string_view p : doc.parameters) n += p.empty() ? 0 : 1;
+  return n;
+}
+
+// The tables beside the catalogue and the command table must cover exactly
+// what those hold.
+bool consistent() {
+  bool ok = true;
+  auto docs = korvel::docs::block_docs();
+  if (docs.size() != catalogue::kTypeCount) {
+    std::cerr << "korvel-docs: " << docs.size() << " block descriptions for "
+              << catalogue::kTypeCount << " types\n";
+    return false;
+  }
+  for (std::size_t i = 0; i < docs.size(); ++i) {
+    const BlockDoc& doc = docs[i];
+    const auto code = static_cast<std::uint8_t>(i + 1);
+    if (doc.code != code) {
+      std::cerr << "korvel-docs: description " << i + 1 << " is for type " << int{doc.code} << "\n";
+      ok = false;
+      continue;
+    }
+    const int expected = code == catalogue::kFnc ? 1 : catalogue::parameter_count(code);
+    if (documented_parameters(doc) != expected) {
+      std::cerr << "korvel-docs: " << trimmed_name(code) << " has " << expected
+                << " parameters, described " << documented_parameters(doc) << "\n";
+      ok = false;
+    }
+  }
+  auto commands = korvel::command_table();
+  auto command_docs = korvel::docs::command_docs();
+  for (const korvel::Command& command : commands) {
+    int found = 0;
+    for (const auto& doc : command_docs) {
+      found += (doc.first == command.first && doc.second == command.second) ? 1 : 0;
+    }
+    if (found != 1) {
+      std::cerr << "korvel-docs: command " << command.first << " described " << found << " times\n";
+      ok = false;
+    }
+  }
+  if (command_docs.size() != commands.size()) {
+    std::cerr << "korvel-docs: " << command_docs.size() << " command descriptions for "
+              << commands.size() << " commands\n";
+    ok = false;
+  }
+  return ok;
+}
+
+std::string inputs_text(const BlockDoc& doc) {
+  const int minimum = catalogue::min_inputs(doc.code);
+  if (minimum == 0) return "none";
+  std::string text = minimum == 1 ? "1 or more" : std::to_string(minimum) + " or more";
+  return text + ": " + std::string(doc.inputs);
+}
+
+std::string parameters_text(const BlockDoc& doc) {
+  if (doc.code == catalogue::kFnc) return std::string(doc.parameters[0]);
+  std::string text;
+  int n = 0;
+  for (std::string_view p : doc.parameters) {
+    if (p.empty()) continue;
+    if (n > 0) text += "; ";
+    text += 'P';
+    text += std::to_string(++n);
+    text += ' ';
+    text += p;
+  }
+  return n == 0 ? "none" : text;
+}
+
+std::string markdown_cell(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '|') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+std::string blocks_markdown() {
+  std::ostringstream out;
+  out << "# KORVEL block reference\n\n"
+         "<!-- Made by korvel-docs from the program's block catalogue; edit "
+         "tools/block_reference.cpp, not this file. -->\n\n"
+         "A block is typed in the structure phase as `number,NAME,input,input,...;comment` "
+         "(a negative input is subtracted) and given its parameters in the parameter phase as "
+         "`number,P1,P2,...`. An FNC block's structure line ends with its number of points, "
+         "`number,FNC,input,NPAR`, and its points are typed as `N,X,Y`.\n\n"
+         "In the formulas, x is the input sum (all inputs added, inverted ones subtracted), "
+         "u1, u2, ... are the inputs in the order typed, t is the simulation time, h the step "
+         "DELTA and y the output. Times are in the model's time unit, the unit of DELTA. "
+         "Logic values are 1 for true and 0 for false; an input counts as true when it is above "
+         "0. Blocks marked H are history blocks: they compute their output from the previous "
+         "step, are placed first in the execution order and so may close a feedback loop; all "
+         "of them, and PID, integrate with one Euler step and then the two-step Adams-Bashforth "
+         "rule.\n";
+  for (auto group : korvel::docs::kBlockGroups) {
+    out << "\n## " << korvel::docs::group_title(group) << "\n\n"
+        << "| block | computes | inputs | parameters |\n|---|---|---|---|\n";
+    for (const BlockDoc& doc : korvel::docs::block_docs()) {
+      if (doc.group != group) continue;
+      out << "| `" << trimmed_name(doc.code) << "` " << int{doc.code}
+          << (catalogue::is_history(doc.code) ? " H" : "") << " | " << markdown_cell(doc.computes)
+          << " | " << markdown_cell(inputs_text(doc)) << " | "
+          << markdown_cell(parameters_text(doc)) << " |\n";
+    }
+  }
+  return out.str();
+}
+
+// Roff text: backslashes escaped, a minus sign kept from becoming a hyphen,
+// nothing at the start of a line taken as a request.
+std::string roff(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') {
+      out += "\\e";
+    } else if (c == '-' && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '(')) {
+      out += "\\-";
+    } else {
+      out += c;
+    }
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+std::string blocks_roff() {
+  std::ostringstream out;
+  for (auto group : korvel::docs::kBlockGroups) {
+    out << ".SS " << korvel::docs::group_title(group) << "\n";
+    for (const BlockDoc& doc : korvel::docs::block_docs()) {
+      if (doc.group != group) continue;
+      out << ".TP\n.B " << roff(trimmed_name(doc.code)) << "\n(type " << int{doc.code}
+          << (catalogue::is_history(doc.code) ? ", history block" : "") << ") "
+          << roff(doc.computes) << ".\n.br\nInputs: " << roff(inputs_text(doc))
+          << ".\n.br\nParameters: " << roff(parameters_text(doc)) << ".\n";
+    }
+  }
+  return out.str();
+}
+
+std::string commands_roff() {
+  std::ostringstream out;
+  for (const auto& doc : korvel::docs::command_docs()) {
+    out << ".TP\n.B " << roff(doc.forms) << "\n" << roff(doc.does) << ".\n";
+  }
+  return out.str();
+}
+
+// Replaces the lines between the generated-section markers of `name`.
+bool replace_section(std::string& text, std::string_view name, const std::string& body) {
+  const std::string begin = ".\\\" generated " + std::string(name) + " begin\n";
+  const std::string end = ".\\\" generated " + std::string(name) + " end\n";
+  const auto from = text.find(begin);
+  const auto to = text.find(end);
+  if (from == std::string::npos || to == std::string::npos || to < from) return false;
+  text.replace(from + begin.size(), to - from - begin.size(), body);
+  return true;
+}
+
+bool read_file(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+// Writes `wanted` to `path` or, when checking, reports whether it is there.
+bool settle(const std::string& path, const std::string& wanted, bool check) {
+  std::string present;
+  const bool readable = read_file(path, present);
+  if (readable && present == wanted) return true;
+  if (check) {
+    std::cerr << "korvel-docs: " << path << " is out of date; run korvel-docs write\n";
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << wanted;
+  if (!out) {
+    std::cerr << "korvel-docs: cannot write " << path << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view mode = argc == 3 ? argv[1] : "";
+  if (mode != "check" && mode != "write") {
+    std::cerr << "usage: korvel-docs check|write DOCS_DIR\n";
+    return 2;
+  }
+  if (!consistent()) return 1;
+  const bool check = mode == "check";
+  const std::string dir = argv[2];
+  bool ok = settle(dir + "/blocks.md", blocks_markdown(), check);
+
+  const std::string manual_path = dir + "/korvel.1";
+  std::string manual;
+  if (!read_file(manual_path, manual) || !replace_section(manual, "commands", commands_roff()) ||
+      !replace_section(manual, "blocks", blocks_roff())) {
+    std::cerr << "korvel-docs: " << manual_path << " lacks its generated sections\n";
+    return 1;
+  }
+  ok = settle(manual_path, manual, check) && ok;
+  return ok ? 0 : 1;
+}
