@@ -1,7 +1,8 @@
 // Writes or checks the parts of the documentation that are made from the
-// program's own tables: docs/blocks.md and the block and command sections of
-// docs/korvel.1. `korvel-docs check DIR` fails when a committed file differs
-// from what the tables give, so the documents cannot drift from the code.
+// program's own tables: docs/blocks.md, the block and command sections of
+// docs/korvel.1 and the command table of README.md. `korvel-docs check DIR`
+// (DIR the source tree) fails when a committed file differs from what the
+// tables give, so the documents cannot drift from the code.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -179,10 +180,23 @@ std::string commands_roff() {
   return out.str();
 }
 
-// Replaces the lines between the generated-section markers of `name`.
-bool replace_section(std::string& text, std::string_view name, const std::string& body) {
-  const std::string begin = ".\\\" generated " + std::string(name) + " begin\n";
-  const std::string end = ".\\\" generated " + std::string(name) + " end\n";
+std::string commands_markdown() {
+  std::ostringstream out;
+  out << "| command | what it does |\n|---|---|\n";
+  for (const auto& doc : korvel::docs::command_docs()) {
+    out << "| `" << doc.forms << "` | " << markdown_cell(doc.does) << " |\n";
+  }
+  return out.str();
+}
+
+// Replaces the lines between the generated-section markers of `name`, in
+// roff comments or in HTML comments.
+bool replace_section(std::string& text, std::string_view name, const std::string& body,
+                     bool html = false) {
+  const std::string open = html ? "<!-- generated " : ".\\\" generated ";
+  const std::string close = html ? " -->\n" : "\n";
+  const std::string begin = open + std::string(name) + " begin" + close;
+  const std::string end = open + std::string(name) + " end" + close;
   const auto from = text.find(begin);
   const auto to = text.find(end);
   if (from == std::string::npos || to == std::string::npos || to < from) return false;
@@ -222,15 +236,24 @@ bool settle(const std::string& path, const std::string& wanted, bool check) {
 int main(int argc, char** argv) {
   const std::string_view mode = argc == 3 ? argv[1] : "";
   if (mode != "check" && mode != "write") {
-    std::cerr << "usage: korvel-docs check|write DOCS_DIR\n";
+    std::cerr << "usage: korvel-docs check|write SOURCE_DIR\n";
     return 2;
   }
   if (!consistent()) return 1;
   const bool check = mode == "check";
-  const std::string dir = argv[2];
-  bool ok = settle(dir + "/blocks.md", blocks_markdown(), check);
+  const std::string source = argv[2];
+  bool ok = settle(source + "/docs/blocks.md", blocks_markdown(), check);
 
-  const std::string manual_path = dir + "/korvel.1";
+  const std::string readme_path = source + "/README.md";
+  std::string readme;
+  if (!read_file(readme_path, readme) ||
+      !replace_section(readme, "commands", commands_markdown(), true)) {
+    std::cerr << "korvel-docs: " << readme_path << " lacks its generated section\n";
+    return 1;
+  }
+  ok = settle(readme_path, readme, check) && ok;
+
+  const std::string manual_path = source + "/docs/korvel.1";
   std::string manual;
   if (!read_file(manual_path, manual) || !replace_section(manual, "commands", commands_roff()) ||
       !replace_section(manual, "blocks", blocks_roff())) {
