@@ -26,7 +26,13 @@ class FileWriter {
   virtual ~FileWriter() = default;
   // False when the bytes could not be written (disk full).
   virtual bool write(std::span<const std::uint8_t> bytes) = 0;
+  // False, and no file placed under the name, when any write failed or the
+  // bytes could not be placed.
   virtual bool close() = 0;
+  // Places the bytes of every write that succeeded under the name, even
+  // after a failed write: a results file keeps the records written before
+  // the disk filled up. False when even those could not be placed.
+  virtual bool close_keeping_written() = 0;
 };
 
 // The files of the current directory, named exactly as typed. Names that

@@ -1,7 +1,7 @@
 #include "korvel/shell/command_loop.h"
 
 #include "korvel/shell/command_table.h"
-#include "korvel/shell/pending_commands.h"
+#include "korvel/shell/file_dialogues.h"
 #include "korvel/shell/program.h"
 #include "korvel/shell/run_preparation.h"
 #include "korvel/shell/start_menu.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "korvel/shell/model_commands.h"
+#include "korvel/shell/model_files.h"
 #include "korvel/shell/pending_commands.h"
 #include "korvel/shell/run_commands.h"
 #include "korvel/shell/shell_commands.h"

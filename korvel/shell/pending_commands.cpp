@@ -33,25 +33,5 @@ void draw_plotter_x_axis(Program& program) {
 void draw_plotter_y_axis(Program& program) {
   not_present_yet(program);
 }
-void save_model(Program& program) {
-  not_present_yet(program);
-}
-void concatenate_model(Program& program) {
-  not_present_yet(program);
-}
-
-bool load_model_file(Program& program) {
-  not_present_yet(program);
-  return false;
-}
-
-bool name_results_file(Program& program) {
-  not_present_yet(program);
-  return false;
-}
-
-// Until the data file dialogue lands no data file is opened.
-void open_dat_file(Program&) {}
-void close_dat_file(Program&) {}
 
 }  // namespace korvel

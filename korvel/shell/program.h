@@ -2,6 +2,7 @@
 
 #include "korvel/model/model_store.h"
 #include "korvel/platform/machine.h"
+#include "korvel/shell/file_state.h"
 #include "korvel/shell/shell_state.h"
 #include "korvel/sim/run_state.h"
 #include "korvel/text/text_io.h"
@@ -22,6 +23,7 @@ struct Program {
   platform::Machine& machine;
   TextIo text;
   ShellState shell;
+  FileState file_state;
   // Every machine with more than 64 KB gets the full capacity; the platform
   // reports 640 KB.
   ModelStore model;

@@ -4,7 +4,8 @@
 
 #include "korvel/model/listing.h"
 #include "korvel/output/plot_entry.h"
-#include "korvel/shell/pending_commands.h"
+#include "korvel/output/results_file.h"
+#include "korvel/shell/file_dialogues.h"
 #include "korvel/shell/program.h"
 #include "korvel/shell/run_preparation.h"
 #include "korvel/sim/multi_run.h"
@@ -33,11 +34,16 @@ const char* run_message(RunMode run_mode) {
 }
 
 // The run step of every run command; its outcome is not used.
-void run_model(Program& program, RunMode run_mode, std::uint8_t output_mode) {
+void run_model(Program& program, RunMode run_mode, std::uint8_t output_mode,
+               const output::PointDevices& devices) {
   program.shell.nothing_calculated = false;
   program.shell.proceed = run_mode == RunMode::kProceed;
-  sim::RunDriver driver(program.model, program.run, point_devices(program), sim::step_for);
+  sim::RunDriver driver(program.model, program.run, devices, sim::step_for);
   driver.run(run_mode, output_mode);
+}
+
+void run_model(Program& program, RunMode run_mode, std::uint8_t output_mode) {
+  run_model(program, run_mode, output_mode, point_devices(program));
 }
 
 // SN, SP, PN, PP and their printer forms: the legend, then the run, the
@@ -103,8 +109,7 @@ class MultiRunShellHooks : public sim::MultiRunHooks {
     program_.shell.nothing_calculated = false;
     program_.machine.video.enter_graphics();
   }
-  // The data file dialogue is not built yet; nothing to position.
-  void rewind_data_file() override {}
+  void rewind_data_file() override { rewind_dat_file(program_); }
 
  private:
   Program& program_;
@@ -145,17 +150,26 @@ void proceed_plotter_line_run(Program& program) {
   plotter_run(program, RunMode::kProceed, true);
 }
 
-// SF: the results file comes first; its dialogue and the file's records
-// belong to the results file output, which is not built yet.
+// SF: the results file comes first; it is closed on every path, empty when
+// the run could not be prepared, with the records written so far after a
+// full disk.
 void start_file_run(Program& program) {
-  if (!name_results_file(program)) return;
+  const auto file = name_results_file(program);
+  if (!file) return;
   if (!prepare_run(program)) {
+    file->close_keeping_written();
     refuse_command(program);
     return;
   }
   program.text.message(kStartMessage);
   program.machine.video.enter_graphics();
-  run_model(program, RunMode::kStart, mode::kResultsFile);
+  output::PointDevices devices = point_devices(program);
+  output::ResultsFile results(*file, program.text, program.machine.calendar.today(),
+                              program.shell.model_file_name, program.run.first_point,
+                              devices.display);
+  devices.results_file = &results;
+  run_model(program, RunMode::kStart, mode::kResultsFile, devices);
+  if (!file->close_keeping_written()) program.text.message(output::kDiskFullMessage);
   program.text.wait_return();
   program.machine.video.leave_graphics();
 }

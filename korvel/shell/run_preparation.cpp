@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "korvel/model/catalogue.h"
-#include "korvel/shell/pending_commands.h"
+#include "korvel/shell/file_dialogues.h"
 #include "korvel/shell/program.h"
 #include "korvel/text/number_entry.h"
 #include "korvel/text/text_io.h"

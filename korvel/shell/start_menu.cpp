@@ -1,7 +1,7 @@
 #include "korvel/shell/start_menu.h"
 
 #include "korvel/shell/model_commands.h"
-#include "korvel/shell/pending_commands.h"
+#include "korvel/shell/model_files.h"
 #include "korvel/shell/program.h"
 #include "korvel/text/text_io.h"
 

@@ -1,5 +1,6 @@
 #include "korvel/sim/blocks_tables.h"
 
+#include <array>
 #include <string_view>
 
 #include "korvel/model/catalogue.h"
@@ -42,6 +43,23 @@ bool look_up(Arith& a, const RecordView& table, Real x, Real& y) {
 constexpr int kColumnWidth = 14;
 constexpr int kColumns = 5;
 
+// The record as its fields are read: the separator replaces the first
+// character of columns 1 to 4 and the one after column 4, except that a minus
+// sign there (a value of three digits before the point) stays after it.
+std::string_view separated_fields(const DataRecord& record, std::array<char, 80>& line) {
+  std::size_t n = 0;
+  for (int i = 0; i < kDataRecordSize; ++i) {
+    const char c = record[static_cast<std::size_t>(i)];
+    if (i % kColumnWidth != 0 || i == 0) {
+      line[n++] = c;
+      continue;
+    }
+    line[n++] = ',';
+    if (c == '-' && i < kColumns * kColumnWidth) line[n++] = c;
+  }
+  return {line.data(), n};
+}
+
 enum class ReadOutcome : std::uint8_t { kRead, kEnd, kBadField };
 
 ReadOutcome read_row(DataReader& reader) {
@@ -52,8 +70,8 @@ ReadOutcome read_row(DataReader& reader) {
       return ReadOutcome::kEnd;
     }
   } while (record[0] == '=');
-  for (int c = 1; c <= kColumns; ++c) record[c * kColumnWidth] = ',';
-  std::string_view line(record.data(), record.size());
+  std::array<char, 80> separated;
+  const std::string_view line = separated_fields(record, separated);
   std::array<Real, kColumns> row;
   std::size_t pos = 0;
   for (Real& value : row) {

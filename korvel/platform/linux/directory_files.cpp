@@ -63,25 +63,31 @@ class FdWriter : public FileWriter {
       }
       done += static_cast<std::size_t>(n);
     }
+    written_ += static_cast<off_t>(done);
     return true;
   }
 
-  bool close() override {
+  bool close() override { return finish(false); }
+  bool close_keeping_written() override { return finish(true); }
+
+ private:
+  // A failed write may have left part of its bytes; keeping the written
+  // bytes cuts them off again.
+  bool finish(bool keep_written) {
     if (fd_ < 0) return false;
+    bool placed = !failed_ || (keep_written && ::ftruncate(fd_, written_) == 0);
     const bool flushed = ::fsync(fd_) == 0 || errno == EINVAL;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (failed_ || !flushed || !closed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      ::unlink(temporary_.c_str());
-      return false;
-    }
-    return true;
+    placed = placed && flushed && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!placed) ::unlink(temporary_.c_str());
+    return placed;
   }
 
- private:
   int fd_;
   std::string temporary_;
   std::string target_;
+  off_t written_ = 0;
   bool failed_ = false;
 };
 

@@ -20,7 +20,7 @@ std::filesystem::path make_temporary_folder() {
 
 ScriptedMachine::ScriptedMachine()
     : files_(make_temporary_folder()), machine_{console, printer,  serial,       video,
-                                                files_,  calendar, kMemorySizeKb} {}
+                                                disk_,   calendar, kMemorySizeKb} {}
 
 ScriptedMachine::~ScriptedMachine() {
   std::error_code error;
