@@ -122,9 +122,9 @@ std::string blocks_markdown() {
          "DELTA and y the output. Times are in the model's time unit, the unit of DELTA. "
          "Logic values are 1 for true and 0 for false; an input counts as true when it is above "
          "0. Blocks marked H are history blocks: they compute their output from the previous "
-         "step, are placed first in the execution order and so may close a feedback loop; all "
-         "of them, and PID, integrate with one Euler step and then the two-step Adams-Bashforth "
-         "rule.\n";
+         "step, are placed first in the execution order and so may close a feedback loop. "
+         "INT, LMI, FIO, the storage elements C to K and PID integrate with one Euler step and "
+         "then the two-step Adams-Bashforth rule; EUL and LME with Euler steps only.\n";
   for (auto group : korvel::docs::kBlockGroups) {
     out << "\n## " << korvel::docs::group_title(group) << "\n\n"
         << "| block | computes | inputs | parameters |\n|---|---|---|---|\n";
