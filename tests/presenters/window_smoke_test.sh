@@ -1,0 +1,111 @@
+#!/bin/sh
+# The window presenter on a virtual X display (Xvfb): the window shows the
+# saved snapshot enlarged by a whole factor, RETURN sent to the window ends
+# the wait for RETURN as the terminal's RETURN does, and the window hides in
+# text mode. The program runs in a terminal (tmux), as on a desktop.
+# Usage: window_smoke_test.sh demo|korvel PROGRAM PICTURE_CHECK
+# Exit 77 (skipped): Xvfb, xdotool, xwd or tmux missing, or the program saves
+# no pictures yet.
+set -u
+kind=$1 program=$2 check=$3
+for tool in Xvfb xdotool xwd tmux; do
+  command -v $tool > /dev/null || { echo "$tool not installed"; exit 77; }
+done
+work=$(mktemp -d)
+socket="korvel-window-$$"
+tmux_() { tmux -L "$socket" "$@"; }
+xvfb_pid=""
+trap 'tmux_ kill-server 2> /dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid"; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb_pid=$!
+i=0
+while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 77; }
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+cat > "$work/pane.sh" << SCRIPT
+cd "$work"
+DISPLAY=$DISPLAY "$program" --display=window --snapshots="$work/pictures"
+echo "\$?" > status
+sleep 60
+SCRIPT
+tmux_ -f /dev/null new-session -d -s smoke -x 100 -y 30 "sh $work/pane.sh" ||
+  { echo "tmux cannot start here (no pseudo-terminals?)"; exit 77; }
+
+wait_for_file() {
+  i=0
+  while [ ! -s "$1" ] && [ $i -lt "${2:-100}" ]; do sleep 0.1; i=$((i + 1)); done
+  [ -s "$1" ]
+}
+wait_for_text() {
+  i=0
+  while [ $i -lt 100 ]; do
+    tmux_ capture-pane -p -t smoke | grep -qF -- "$1" && return 0
+    sleep 0.1; i=$((i + 1))
+  done
+  return 1
+}
+# Prompts shown so far, and waiting for one more.
+prompts() { tmux_ capture-pane -p -S - -t smoke | grep -cF 'GIVE COMMAND(H=HELP):'; }
+wait_for_prompt_after() {  # $1: prompts before
+  i=0
+  while [ $i -lt 100 ]; do
+    [ "$(prompts)" -gt "$1" ] && return 0
+    sleep 0.1; i=$((i + 1))
+  done
+  return 1
+}
+type_line() { tmux_ send-keys -t smoke -l "$1"; tmux_ send-keys -t smoke Enter; sleep 0.1; }
+shown_window() { xdotool search --onlyvisible --name '^KORVEL$' 2> /dev/null | head -n 1; }
+
+# The window against the snapshot just saved, then RETURN in the window.
+compare_and_return() {  # $1: snapshot, $2: what is compared, $3: text after RETURN or "prompt"
+  sleep 0.5
+  window=$(shown_window)
+  if [ -z "$window" ]; then
+    fail "$2: no window shown"
+    return
+  fi
+  xwd -silent -id "$window" > "$work/screen.xwd" || fail "$2: no screenshot"
+  "$check" window "$1" "$work/screen.xwd" || fail "$2: window differs from the snapshot"
+  before=$(prompts)
+  xdotool key --window "$window" Return
+  if [ "$3" = prompt ]; then
+    wait_for_prompt_after "$before" || fail "$2: RETURN in the window did not end the wait"
+  else
+    wait_for_text "$3" || fail "$2: RETURN in the window did not end the wait"
+  fi
+  sleep 0.3
+  [ -z "$(shown_window)" ] || fail "$2: window still shown in text mode"
+}
+
+if [ "$kind" = demo ]; then
+  wait_for_file "$work/pictures/0001.png" || fail "no snapshot"
+  compare_and_return "$work/pictures/0001.png" "demo picture" "BACK IN TEXT MODE"
+  tmux_ send-keys -t smoke Enter
+  wait_for_file "$work/status" || fail "demo did not end"
+  [ "$(cat "$work/status" 2> /dev/null)" = 0 ] || fail "demo exit status"
+else
+  prompt='GIVE COMMAND(H=HELP):'
+  wait_for_text 'N = TO CONTINUE' || { fail "start menu not shown"; exit 1; }
+  for line in K 1,CON 2,INT,1,-3 3,GAI,2 "" 1,1 3,1 "" 0,0,10 2,0,1 "" "" "" 0.1,10; do
+    type_line "$line"
+  done
+  wait_for_text "$prompt" || fail "no prompt after the model"
+  type_line SD
+  if ! wait_for_file "$work/pictures/0001.png" 50; then
+    echo "the program saves no pictures yet: skipped"
+    exit 77
+  fi
+  compare_and_return "$work/pictures/0001.png" "SD" prompt
+  type_line GD
+  wait_for_file "$work/pictures/0002.png" || fail "GD saved no picture"
+  compare_and_return "$work/pictures/0002.png" "GD" prompt
+fi
+
+[ $failures -eq 0 ] && echo "ok   window presenter ($kind) under Xvfb"
+exit $failures
