@@ -110,6 +110,22 @@ TEST(PngSnapshots, NumberedPicturesInThePaletteColours) {
   EXPECT_EQ(colour_at(second, 1, 1), 3);
 }
 
+TEST(PngSnapshots, PicturesOfAnEarlierSessionAreRemovedOtherFilesKept) {
+  TempFolder temp;
+  for (const char* name : {"0001.png", "0007.png", "12345.png", "notes.png", "0001.txt"}) {
+    std::ofstream(temp.path() / name) << "x";
+  }
+  PngSnapshots snapshots(temp.path().string());
+  std::string error;
+  ASSERT_TRUE(snapshots.prepare(error)) << error;
+  for (const char* gone : {"0001.png", "0007.png", "12345.png"}) {
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / gone)) << gone;
+  }
+  for (const char* kept : {"notes.png", "0001.txt"}) {
+    EXPECT_TRUE(std::filesystem::exists(temp.path() / kept)) << kept;
+  }
+}
+
 TEST(PngSnapshots, AFileInTheFolderPlaceIsRefused) {
   TempFolder temp;
   const auto path = temp.path() / "taken";

@@ -2,9 +2,11 @@
 
 #include <png.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "korvel/platform/linux/cga_picture.h"
@@ -32,11 +34,48 @@ bool write_picture_png(const CgaMemory& memory, const std::string& path) {
   return written != 0;
 }
 
+namespace {
+
+// The names the snapshots take: digits only, then ".png".
+bool snapshot_name(const std::string& name) {
+  const std::string suffix = ".png";
+  if (name.size() < 4 + suffix.size() || !name.ends_with(suffix)) return false;
+  for (std::size_t i = 0; i + suffix.size() < name.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(name[i])) == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool PngSnapshots::prepare(std::string& error) {
+  namespace fs = std::filesystem;
   std::error_code code;
-  std::filesystem::create_directories(folder_, code);
-  if (!std::filesystem::is_directory(folder_, code)) {
+  fs::create_directories(folder_, code);
+  if (!fs::is_directory(folder_, code)) {
     error = "cannot make the snapshot folder: " + folder_;
+    return false;
+  }
+  // A session's pictures are numbered from 1; pictures of an earlier, longer
+  // session would otherwise seem to belong to this one.
+  for (const auto& entry : fs::directory_iterator(folder_, code)) {
+    if (entry.is_regular_file(code) && snapshot_name(entry.path().filename().string())) {
+      fs::remove(entry.path(), code);
+      if (code) {
+        error = "cannot remove the earlier snapshot " + entry.path().string();
+        return false;
+      }
+    }
+  }
+  if (code) {
+    error = "cannot read the snapshot folder " + folder_;
+    return false;
+  }
+  const fs::path probe = fs::path(folder_) / ".korvel-write-test";
+  const bool writable = static_cast<bool>(std::ofstream(probe, std::ios::binary) << 'x');
+  fs::remove(probe, code);
+  if (!writable) {
+    error = "cannot write snapshots to " + folder_;
     return false;
   }
   return true;

@@ -15,8 +15,9 @@ class PngSnapshots {
  public:
   explicit PngSnapshots(std::string folder) : folder_(std::move(folder)) {}
 
-  // Creates the folder when it is missing. False (with `error` set) when it
-  // cannot be made or is not a folder.
+  // Before the first picture: creates the folder when it is missing and
+  // removes the numbered pictures of an earlier session. False (with `error`
+  // set) when the folder cannot be made, cleared or written.
   bool prepare(std::string& error);
 
   // Writes the next numbered picture; false when it could not be written.

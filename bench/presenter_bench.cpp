@@ -1,0 +1,164 @@
+// The cost of showing the picture while a run draws: a 1000-block run whose
+// every step is an output point drawn into the video memory (with refresh()
+// after each point, as the display does), with the picture shown nowhere, in
+// a terminal (a pseudo-terminal drained by a thread) and in a window (needs
+// a display, e.g. Xvfb). The figure of interest is each presenter's time
+// against "none": the CPU time of the run's thread, which is what a
+// presenter can take from a run (the terminal and the X server draw in
+// processes of their own), and the real time on a quiet machine.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "korvel/model/sorting.h"
+#include "korvel/platform/linux/linux_video.h"
+#include "korvel/platform/linux/terminal_presenter.h"
+#include "korvel/platform/linux/window_presenter.h"
+#include "korvel/platform/scripted/scripted_console.h"
+#include "korvel/platform/scripted/scripted_devices.h"
+#include "korvel/sim/routine_table.h"
+#include "korvel/sim/run_driver.h"
+#include "korvel/sim/run_state.h"
+#include "korvel/text/text_io.h"
+#include "tests/support/mixed_model.h"
+#include "tests/support/model_records.h"
+
+namespace korvel::bench {
+namespace {
+
+constexpr int kSteps = 10001;
+
+// Draws each output point as a two-point dot moving across the picture, then
+// asks for a refresh: the video side of the display's work.
+class DotDevice : public output::PointDevice {
+ public:
+  explicit DotDevice(platform::Video& video) : video_(video) {}
+  bool point(const output::PlotFrame&, std::uint8_t) override {
+    const int x = count_ % 319;
+    const int row = (count_ / 319 * 7) % 200;
+    ++count_;
+    auto& memory = video_.memory();
+    const std::size_t offset =
+        static_cast<std::size_t>(row & 1) * platform::kCgaOddRowOffset + (row >> 1) * 80;
+    for (int dx = 0; dx < 2; ++dx) {
+      const int px = x + dx;
+      memory[offset + static_cast<std::size_t>(px >> 2)] |=
+          static_cast<std::uint8_t>(1 << (6 - 2 * (px & 3)));
+    }
+    video_.refresh();
+    return true;
+  }
+
+ private:
+  platform::Video& video_;
+  int count_ = 0;
+};
+
+// A pseudo-terminal of 100 x 30 cells whose output is read away.
+class DrainedTerminal {
+ public:
+  DrainedTerminal() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    winsize size{};
+    size.ws_col = 100;
+    size.ws_row = 30;
+    ioctl(slave_, TIOCSWINSZ, &size);
+    drain_ = std::thread([fd = master_, this] {
+      char buffer[1 << 16];
+      ssize_t n;
+      while ((n = read(fd, buffer, sizeof buffer)) > 0) bytes_ += n;
+    });
+  }
+  ~DrainedTerminal() {
+    if (slave_ >= 0) close(slave_);  // the reader sees the end
+    if (drain_.joinable()) drain_.join();
+    if (master_ >= 0) close(master_);
+  }
+  int fd() const { return slave_; }
+  long bytes() const { return bytes_.load(); }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::atomic<long> bytes_{0};
+  std::thread drain_;
+};
+
+enum Shown { kNone, kTerminal, kWindow };
+
+void BM_DisplayRun(benchmark::State& state) {
+  const auto shown = static_cast<Shown>(state.range(0));
+  std::optional<DrainedTerminal> terminal;
+  std::unique_ptr<platform::Presenter> owned;
+  platform::Presenter* presenter = nullptr;
+  // One window for all repetitions, as the program opens one for its life.
+  static std::unique_ptr<platform::WindowPresenter> window;
+  switch (shown) {
+    case kNone:
+      owned = std::make_unique<platform::NoPresenter>();
+      break;
+    case kTerminal:
+      terminal.emplace();
+      if (terminal->fd() < 0) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+      }
+      owned = std::make_unique<platform::TerminalPresenter>(terminal->fd(), nullptr,
+                                                            platform::ColourDepth::kTrueColour);
+      break;
+    case kWindow:
+      if (!window) window = platform::WindowPresenter::open();
+      presenter = window.get();
+      if (presenter == nullptr) {
+        state.SkipWithError("no display for a window");
+        return;
+      }
+      break;
+  }
+  if (owned) presenter = owned.get();
+  platform::LinuxVideo video(*presenter);
+  DotDevice dots(video);
+  platform::ScriptedConsole console;
+  platform::CapturedPrinter printer;
+  TextIo text(console, printer);
+  ModelStore store;
+  sim::RunState run(text);
+  testing::generate_mixed_model(store, 100, kSteps);
+  // Every step is an output point: X is the time over the whole run.
+  testing::set_plot(store, 0, 0, 0.0, (kSteps - 1) * testing::kMixedDelta);
+  if (sort_model(store, text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
+  sim::RunDriver driver(store, run, output::PointDevices{&dots, nullptr, nullptr}, sim::step_for);
+  video.enter_graphics();
+  const long shows_before = video.shows();
+  for (auto _ : state) {
+    if (driver.run(sim::RunMode::kStart, output::mode::kDisplay) != sim::RunOutcome::kCompleted) {
+      state.SkipWithError("run stopped");
+    }
+  }
+  state.counters["shows_per_run"] = benchmark::Counter(
+      static_cast<double>(video.shows() - shows_before), benchmark::Counter::kAvgIterations);
+  video.leave_graphics();
+  if (terminal) {
+    state.counters["terminal_bytes_per_run"] = benchmark::Counter(
+        static_cast<double>(terminal->bytes()), benchmark::Counter::kAvgIterations);
+  }
+}
+BENCHMARK(BM_DisplayRun)
+    ->ArgName("none0_terminal1_window2")
+    ->Arg(kNone)
+    ->Arg(kTerminal)
+    ->Arg(kWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace korvel::bench
