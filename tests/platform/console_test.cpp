@@ -57,6 +57,63 @@ TEST(PipedConsole, LinesAreCutEchoedAndEndCleanly) {
   EXPECT_EQ(output.take(), "?:ab\rDC:1234\r\rlast\r");
 }
 
+TEST(PipedConsole, LoneCarriageReturnEndsALineAsCrLfAndLfDo) {
+  Pipe input, output;
+  input.put("N\rH\r\r\nCD\n\r\rA");
+  input.close_write();
+  {
+    PipedConsole console(input.fd[0], output.fd[1]);
+    for (const char* expected : {"N", "H", "", "CD", "", "", "A"}) {
+      EXPECT_EQ(console.read_line(7), expected);
+    }
+    EXPECT_THROW(console.read_line(7), EndOfInput);
+  }
+  EXPECT_EQ(output.take(), "N\rH\r\rCD\r\r\rA\r");
+}
+
+// Only what the dialogue takes is kept of a line much longer than any read;
+// the line after it comes whole, also when CR LF falls across two reads.
+TEST(PipedConsole, VeryLongLinesAreCutWhileReading) {
+  char name[] = "/tmp/korvel-long-line-XXXXXX";
+  const int fd = ::mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ::unlink(name);
+  const std::string long_line = "SD:12" + std::string((1 << 16) - 6, 'x') + "\r";
+  const std::string input = long_line + "\nTT\r\n" + std::string(3 << 20, 'y') + "\nV";
+  ASSERT_EQ(::write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ::lseek(fd, 0, SEEK_SET);
+  Pipe output;
+  {
+    PipedConsole console(fd, output.fd[1]);
+    EXPECT_EQ(console.read_line(7), "SD:12xx");
+    EXPECT_EQ(console.read_line(7), "TT");
+    EXPECT_EQ(console.read_line(79), std::string(79, 'y'));
+    console.wait_return();
+    EXPECT_THROW(console.read_line(7), EndOfInput);
+  }
+  ::close(fd);
+  EXPECT_EQ(output.take(), "SD:12xx\rTT\r" + std::string(79, 'y') + "\r\r");
+}
+
+// A screen stream that cannot be written is reported once and dropped from
+// then on; the console goes on reading.
+TEST(PipedConsole, LostOutputIsKeptAsAnError) {
+  const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  Pipe input;
+  input.put("A\nB\n");
+  input.close_write();
+  {
+    PipedConsole console(input.fd[0], full);
+    console.write("?:");
+    EXPECT_EQ(console.output().error(), 0);
+    EXPECT_EQ(console.read_line(7), "A");
+    EXPECT_EQ(console.output().error(), ENOSPC);
+    EXPECT_EQ(console.read_line(7), "B");
+  }
+  ::close(full);
+}
+
 // The terminal console on a pseudo-terminal: keys go in at the master side,
 // the screen bytes come out of a pipe.
 class TerminalConsoleTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 // refreshing as a run does, saves it (a snapshot when --snapshots is given),
 // waits for RETURN and goes back to text mode; then waits for one more
 // RETURN and ends.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -71,6 +72,11 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const platform::EndOfInput&) {
     return 0;
+  } catch (const platform::Interrupted& interrupted) {
+    // Everything is restored; end by the signal as the program does.
+    std::signal(interrupted.signal_number, SIG_DFL);
+    std::raise(interrupted.signal_number);
+    return 128 + interrupted.signal_number;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "presenter_demo: %s\n", error.what());
     return 1;

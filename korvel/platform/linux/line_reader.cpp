@@ -2,42 +2,54 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+
+#include "korvel/platform/linux/exit_path.h"
 
 namespace korvel::platform {
 
 bool LineReader::fill() {
-  if (ended_) return false;
-  buffer_.erase(0, position_);
-  position_ = 0;
-  char chunk[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd_, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ended_ = true;
-      return false;
+  begin_ = end_ = 0;
+  while (!ended_) {
+    ExitPath::wait_readable(fd_);
+    const ssize_t n = ::read(fd_, chunk_.data(), chunk_.size());
+    if (n > 0) {
+      end_ = static_cast<std::size_t>(n);
+      return true;
     }
-    buffer_.append(chunk, static_cast<std::size_t>(n));
-    return true;
+    if (n < 0 && errno == EINTR) continue;
+    ended_ = true;
   }
+  return false;
 }
 
-std::optional<std::string> LineReader::next() {
+std::optional<std::string> LineReader::next(std::size_t keep) {
+  std::string line;
+  bool started = false;
   for (;;) {
-    const std::size_t end = buffer_.find('\n', position_);
-    if (end != std::string::npos) {
-      std::string line = buffer_.substr(position_, end - position_);
-      position_ = end + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (begin_ == end_ && !fill()) break;
+    if (after_cr_) {
+      after_cr_ = false;
+      if (chunk_[begin_] == '\n') {
+        ++begin_;
+        continue;
+      }
+    }
+    const char* first = chunk_.data() + begin_;
+    const char* last = chunk_.data() + end_;
+    const char* stop = std::find_if(first, last, [](char c) { return c == '\n' || c == '\r'; });
+    const auto length = static_cast<std::size_t>(stop - first);
+    line.append(first, std::min(length, keep - std::min(keep, line.size())));
+    if (stop != last) {
+      after_cr_ = *stop == '\r';
+      begin_ += length + 1;
       return line;
     }
-    if (!fill()) break;
+    started = started || length > 0;
+    begin_ = end_;
   }
-  if (position_ >= buffer_.size()) return std::nullopt;
-  std::string line = buffer_.substr(position_);
-  position_ = buffer_.size();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!started) return std::nullopt;
   return line;
 }
 

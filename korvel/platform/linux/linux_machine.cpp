@@ -11,20 +11,18 @@
 
 namespace korvel::platform {
 
-struct LinuxMachine::ConsoleParts {
-  std::unique_ptr<Console> console;
-  ScreenSharing* sharing;
-};
-
-LinuxMachine::ConsoleParts LinuxMachine::make_console(CodePage page) {
+std::unique_ptr<Console> LinuxMachine::make_console(CodePage page) {
   if (::isatty(STDIN_FILENO)) {
     auto console = std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, page);
-    ScreenSharing* sharing = console.get();
-    return {std::move(console), sharing};
+    sharing_ = console.get();
+    screen_output_ = &console->output();
+    terminal_settings_ = console->saved_settings();
+    return console;
   }
   auto console = std::make_unique<PipedConsole>(STDIN_FILENO, STDOUT_FILENO);
-  ScreenSharing* sharing = console.get();
-  return {std::move(console), sharing};
+  sharing_ = console.get();
+  screen_output_ = &console->output();
+  return console;
 }
 
 namespace {
@@ -54,11 +52,7 @@ std::unique_ptr<PngSnapshots> make_snapshots(const std::string& folder) {
 }  // namespace
 
 LinuxMachine::LinuxMachine(const Options& options)
-    : LinuxMachine(options, make_console(options.code_page)) {}
-
-LinuxMachine::LinuxMachine(const Options& options, ConsoleParts parts)
-    : console_(std::move(parts.console)),
-      sharing_(parts.sharing),
+    : console_(make_console(options.code_page)),
       printer_(options.printer_path),
       serial_(options.plotter_path),
       snapshots_(make_snapshots(options.snapshot_folder)),
@@ -67,12 +61,25 @@ LinuxMachine::LinuxMachine(const Options& options, ConsoleParts parts)
       files_("."),
       machine_{*console_, printer_, serial_, video_, files_, calendar_, kMemorySizeKb} {
   sharing_->attach_picture_keys(&video_);
+  // The last resort, in this order: the normal screen back, the terminal's
+  // settings, and the shell's prompt on a line of its own.
+  exit_path_.add_last_resort(restore_normal_screen);
+  if (terminal_settings_ != nullptr) {
+    exit_path_.add_last_resort(STDIN_FILENO, terminal_settings_, {});
+    exit_path_.add_last_resort(STDOUT_FILENO, nullptr, "\r\n");
+  }
 }
 
 LinuxMachine::~LinuxMachine() {
+  exit_path_.run_restorers();
   sharing_->attach_picture_keys(nullptr);
   presenter_.reset();
   console_->flush();
+}
+
+int LinuxMachine::exit_code(int program_code) const {
+  console_->flush();
+  return screen_output_->error() != 0 ? 1 : program_code;
 }
 
 }  // namespace korvel::platform

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "korvel/platform/linux/buffered_output.h"
 #include "korvel/platform/linux/directory_files.h"
+#include "korvel/platform/linux/exit_path.h"
 #include "korvel/platform/linux/file_printer.h"
 #include "korvel/platform/linux/linux_video.h"
 #include "korvel/platform/linux/options.h"
@@ -20,6 +22,12 @@ namespace korvel::platform {
 // terminal, the piped console otherwise; the picture shown by the presenter
 // the options or the surroundings choose; printer and plotter as configured;
 // the files of the current directory; the local date.
+//
+// It owns the exit path: whatever must be put back when the program ends
+// (terminal modes, the picture's screen or window) registers with
+// exit_path(). Its restorers run when the machine is destroyed, before the
+// devices go, on every ending that unwinds: A, end of input, an error,
+// SIGINT, SIGTERM, SIGHUP.
 class LinuxMachine {
  public:
   // Throws std::runtime_error when the display asked for is not available or
@@ -30,14 +38,23 @@ class LinuxMachine {
   LinuxMachine& operator=(const LinuxMachine&) = delete;
 
   Machine& machine() { return machine_; }
+  ExitPath& exit_path() { return exit_path_; }
+
+  // The program's exit code, made 1 when screen output was lost.
+  int exit_code(int program_code) const;
 
  private:
-  struct ConsoleParts;
-  static ConsoleParts make_console(CodePage page);
-  LinuxMachine(const Options& options, ConsoleParts parts);
+  // The console for standard input; sets the three members below it.
+  std::unique_ptr<Console> make_console(CodePage page);
 
+  // First in, last out: the handlers are there before the terminal is put in
+  // raw mode and stay until everything else is gone.
+  ExitPath exit_path_;
+  ScreenSharing* sharing_ = nullptr;
+  const BufferedOutput* screen_output_ = nullptr;
+  // The terminal's settings at start; null with piped input.
+  const termios* terminal_settings_ = nullptr;
   std::unique_ptr<Console> console_;
-  ScreenSharing* sharing_;
   FilePrinter printer_;
   SerialDevice serial_;
   std::unique_ptr<PngSnapshots> snapshots_;

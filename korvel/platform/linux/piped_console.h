@@ -8,13 +8,15 @@
 namespace korvel::platform {
 
 // The console when standard input is not a terminal. Lines come from the
-// input (LF or CR LF), are echoed with a carriage return as on the terminal,
-// and lose the characters past the dialogue's maximum. Screen bytes go to the
-// output unchanged; clearing, cursor moves and mode switches write nothing,
+// input (LF, CR LF or CR), are echoed with a carriage return as on the
+// terminal, and lose the characters past the dialogue's maximum (the rest of
+// a long line is skipped as it is read). Screen bytes go to the output
+// unchanged; clearing, cursor moves and mode switches write nothing,
 // so a transcript holds exactly the program's texts and the echoed input.
 // The keyboard poll never sees a key of the input, so a run cannot eat
 // scripted lines; keys typed into a picture window do reach it (the blank
 // interrupts a run), but lines and RETURN waits come from the input alone.
+// A signal that ends the program throws Interrupted at the next poll or wait.
 class PipedConsole : public Console, public ScreenSharing {
  public:
   PipedConsole(int input_fd, int output_fd) : input_(input_fd), output_(output_fd) {}
@@ -22,9 +24,7 @@ class PipedConsole : public Console, public ScreenSharing {
   void write(std::string_view bytes) override { output_.append(bytes); }
   std::string read_line(std::size_t max) override;
   void wait_return() override;
-  std::optional<char> poll_key() override {
-    return picture_ == nullptr ? std::nullopt : picture_->next_key(false);
-  }
+  std::optional<char> poll_key() override;
   void set_text_mode() override {}
   void clear_screen() override {}
   void set_cursor(int, int) override {}
@@ -34,8 +34,10 @@ class PipedConsole : public Console, public ScreenSharing {
   void hand_over_screen(bool) override { output_.flush(); }
   void attach_picture_keys(PictureKeys* keys) override { picture_ = keys; }
 
+  const BufferedOutput& output() const { return output_; }
+
  private:
-  std::string next_line();
+  std::string next_line(std::size_t max);
   LineReader input_;
   BufferedOutput output_;
   PictureKeys* picture_ = nullptr;

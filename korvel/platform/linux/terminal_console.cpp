@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <string>
 
-#include "korvel/platform/linux/terminal_presenter.h"
+#include "korvel/platform/linux/exit_path.h"
 
 namespace korvel::platform {
 namespace {
@@ -24,32 +23,10 @@ constexpr int kPollsPerClockRead = 16;
 // While a picture window is open a waiting console looks at it this often.
 constexpr int kPictureKeyIntervalMs = 20;
 
-// The settings to restore, reachable from the signal handler: the one piece of
-// program-wide state, written once before the handler is installed.
-struct SavedTerminal {
-  int fd = -1;
-  int output_fd = -1;
-  termios settings{};
-};
-SavedTerminal saved_terminal;  // NOLINT: needed by the signal handler
-
-void restore_terminal() {
-  if (saved_terminal.fd >= 0) ::tcsetattr(saved_terminal.fd, TCSAFLUSH, &saved_terminal.settings);
-}
-
-extern "C" void restore_and_reraise(int signal_number) {
-  restore_normal_screen();
-  restore_terminal();
-  // The shell's prompt goes on a line of its own.
-  if (saved_terminal.output_fd >= 0) {
-    [[maybe_unused]] const ssize_t n = ::write(saved_terminal.output_fd, "\r\n", 2);
-  }
-  std::signal(signal_number, SIG_DFL);
-  std::raise(signal_number);
-}
-
+// Waits for one byte; a signal that ends the program throws Interrupted.
 bool read_byte(int fd, char& c) {
   for (;;) {
+    ExitPath::wait_readable(fd);
     const ssize_t n = ::read(fd, &c, 1);
     if (n == 1) return true;
     if (n < 0 && errno == EINTR) continue;
@@ -61,15 +38,12 @@ bool read_byte(int fd, char& c) {
 
 TerminalConsole::TerminalConsole(int input_fd, int output_fd, CodePage page)
     : input_fd_(input_fd), output_(output_fd), page_(page) {
-  termios settings{};
-  if (::tcgetattr(input_fd, &settings) != 0) return;
-  saved_terminal = {input_fd, output_fd, settings};
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    std::signal(signal_number, restore_and_reraise);
-  }
+  if (::tcgetattr(input_fd, &saved_settings_) != 0) return;
+  has_saved_settings_ = true;
+  termios settings = saved_settings_;
   // No line editing, no echo and no output processing: the program does its
   // own, and a line feed only moves down as on the old screen. Ctrl-C still
-  // raises SIGINT and ends the program.
+  // raises SIGINT, which ends the program through the machine's exit path.
   settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
   settings.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IXON);
   settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -82,7 +56,7 @@ TerminalConsole::~TerminalConsole() {
   // Leave the shell's prompt on a new line.
   if (row_has_text_) output_.append("\r\n");
   output_.flush();
-  restore_terminal();
+  if (has_saved_settings_) ::tcsetattr(input_fd_, TCSAFLUSH, &saved_settings_);
 }
 
 void TerminalConsole::hand_over_screen(bool picture_owns_screen) {
@@ -137,6 +111,7 @@ char TerminalConsole::read_key() {
   if (picture_ != nullptr) picture_->settle();
   char c = 0;
   for (;;) {
+    ExitPath::check();
     if (picture_ != nullptr) {
       if (auto key = picture_->next_key(true)) return *key;
     }
@@ -232,6 +207,7 @@ bool TerminalConsole::key_waiting() {
 }
 
 std::optional<char> TerminalConsole::poll_key() {
+  ExitPath::check();
   // Counting is cheaper than reading the clock, which is cheaper than asking
   // the terminal; the screen is brought up to date when the terminal is asked.
   if (++polls_since_clock_read_ < kPollsPerClockRead && next_poll_ != Clock::time_point{}) {

@@ -19,8 +19,9 @@ namespace korvel::platform {
 // one byte per character in `page`: keys are stored as the page's bytes
 // (refused with a bell when the page lacks them) and bytes of 80h and above
 // are shown as the page's characters. The terminal's settings come back, and
-// the cursor goes to a new line, when the console is destroyed and on Ctrl-C
-// or a termination signal. Keys typed into a picture window count as typed
+// the cursor goes to a new line, when the console is destroyed; a signal that
+// ends the program while a key is awaited or polled throws Interrupted, which
+// unwinds to that. Keys typed into a picture window count as typed
 // on the terminal.
 class TerminalConsole : public Console, public ScreenSharing {
  public:
@@ -41,6 +42,11 @@ class TerminalConsole : public Console, public ScreenSharing {
   void hand_over_screen(bool picture_owns_screen) override;
   void attach_picture_keys(PictureKeys* keys) override { picture_ = keys; }
 
+  // The settings found at start, for the last-resort restore; null when the
+  // input is no terminal.
+  const termios* saved_settings() const { return has_saved_settings_ ? &saved_settings_ : nullptr; }
+  const BufferedOutput& output() const { return output_; }
+
  private:
   // One key from the terminal, waiting for it; escape sequences (arrow and
   // function keys) are skipped. Throws EndOfInput when the terminal is gone.
@@ -55,6 +61,8 @@ class TerminalConsole : public Console, public ScreenSharing {
   void erase_last(std::string& line);
 
   int input_fd_;
+  termios saved_settings_{};
+  bool has_saved_settings_ = false;
   BufferedOutput output_;
   CodePage page_;
   int column_ = 0;
