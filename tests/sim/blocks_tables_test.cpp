@@ -140,6 +140,88 @@ TEST(DataFile, ReproducesAResultsFileAtItsRecordedTimes) {
   }
 }
 
+// Values with three digits before the point begin their column with the
+// minus sign, where the separator goes: the sign stays after it.
+TEST(DataFile, KeepsTheMinusSignAtTheStartOfAColumn) {
+  const std::vector<Real> values{r(-150), r(-123456), r(-999.5), r(-500)};
+  Records file{written({Real(), values[0], values[1], values[2], values[3]}),
+               written({r(1), values[0], values[1], values[2], values[3]})};
+  ASSERT_EQ(view(real_text(values[1]))[0], '-');
+  Bench bench;
+  bench.run.data_reader.source = &file;
+  for (int column = 1; column <= 4; ++column) {
+    RecordView block = bench.block("DAT", {double(column)}, 0);
+    ASSERT_TRUE(bench.call(block, {}));
+    EXPECT_EQ(block.output(), read_back(values[column - 1])) << column;
+  }
+}
+
+// Any other character at the separator places is overwritten, so files with
+// their own separators still read.
+TEST(DataFile, OtherSeparatorsAreOverwritten) {
+  auto separated = [](char separator, std::vector<std::string> columns) {
+    std::string text;
+    for (const std::string& c : columns) {
+      if (!text.empty()) text.resize(text.size() / 14 * 14 + 14, ' ');
+      text += text.empty() ? c : separator + c;
+    }
+    return data_record(text.c_str());
+  };
+  Records file{separated('|', {"0", "7", "2", "3", "4"}),
+               separated(';', {"2", "9", "2", "3", "4"})};
+  Bench bench;
+  bench.run.data_reader.source = &file;
+  RecordView block = bench.block("DAT", {1}, 0);
+  bench.run.time = r(1);
+  ASSERT_TRUE(bench.call(block, {}));
+  EXPECT_EQ(block.output(), r(8));
+}
+
+// P1 is truncated toward zero before it is checked.
+TEST(DataFile, ColumnIsTruncatedThenChecked) {
+  struct Case {
+    double p1;
+    bool ok;
+    double output;
+  } cases[] = {{-0.5, true, 0}, {0.9, true, 0}, {4.9, true, 4}, {1.5, true, 1},
+               {5, false, 0},   {-1, false, 0}, {1e6, false, 0}};
+  for (const Case& c : cases) {
+    Records file{row({0, 1, 2, 3, 4}), row({1, 1, 2, 3, 4})};
+    Bench bench;
+    bench.run.data_reader.source = &file;
+    RecordView block = bench.block("DAT", {c.p1}, 0);
+    EXPECT_EQ(bench.call(block, {}), c.ok) << c.p1;
+    if (c.ok) {
+      EXPECT_EQ(block.output(), r(c.output)) << c.p1;
+    }
+  }
+}
+
+// A record that does not read leaves both rows as they were; so does the
+// end of a file with fewer than two data records.
+TEST(DataFile, UnreadRecordsLeaveTheRows) {
+  Bench bench;
+  Records first{row({0, 1, 2, 3, 4}), row({2, 3, 2, 3, 4})};
+  bench.run.data_reader.source = &first;
+  RecordView block = bench.block("DAT", {1}, 0);
+  ASSERT_TRUE(bench.call(block, {}));
+  Records bad{data_record("=HEADING"), data_record("1              X")};
+  bench.run.data_reader = {};
+  bench.run.data_reader.previous = {r(0), r(1), r(2), r(3), r(4)};
+  bench.run.data_reader.current = {r(2), r(3), r(2), r(3), r(4)};
+  bench.run.data_reader.source = &bad;
+  EXPECT_FALSE(bench.call(block, {}));
+  EXPECT_EQ(bench.run.data_reader.current[1], r(3));
+  EXPECT_EQ(bench.run.data_reader.previous[1], r(1));
+  Records short_file{row({0, 7, 2, 3, 4})};
+  bench.run.data_reader.initialised = false;
+  bench.run.data_reader.source = &short_file;
+  bench.run.time = r(1);
+  ASSERT_TRUE(bench.call(block, {}));
+  // The only record became the current row; the previous row is the old current row.
+  EXPECT_EQ(block.output(), r(5));
+}
+
 TEST(DataFile, RefusesAColumnOutsideZeroToFour) {
   Records file{row({0, 1, 2, 3, 4}), row({1, 1, 2, 3, 4})};
   Bench bench;
