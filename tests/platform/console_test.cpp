@@ -251,3 +251,82 @@ TEST_F(TerminalConsoleTest, SettingsComeBackAfterwards) {
 
 }  // namespace
 }  // namespace korvel::platform
+
+namespace korvel::platform {
+namespace {
+
+// Keys typed into a picture window, as the consoles see them.
+class FakePictureKeys : public PictureKeys {
+ public:
+  void settle() override { ++settled; }
+  std::optional<char> next_key(bool waiting) override {
+    std::string& keys = waiting ? waiting_keys : polled_keys;
+    if (keys.empty()) return std::nullopt;
+    const char key = keys.front();
+    keys.erase(0, 1);
+    return key;
+  }
+  bool has_keys() const override { return shown; }
+
+  std::string waiting_keys;
+  std::string polled_keys;
+  bool shown = true;
+  int settled = 0;
+};
+
+TEST_F(TerminalConsoleTest, PictureWindowKeysCountAsTyped) {
+  FakePictureKeys picture;
+  {
+    TerminalConsole console(slave, screen.fd[1]);
+    console.attach_picture_keys(&picture);
+    picture.waiting_keys = "AB\r\r";
+    EXPECT_EQ(console.read_line(7), "AB");
+    console.wait_return();
+    EXPECT_GE(picture.settled, 2) << "the picture is brought up to date before waiting";
+    picture.polled_keys = " ";
+    EXPECT_EQ(console.poll_key(), ' ');
+    // The terminal's own keys still arrive while the window is open.
+    keys("x\r");
+    EXPECT_EQ(console.read_line(7), "x");
+    console.attach_picture_keys(nullptr);
+  }
+  EXPECT_EQ(screen.take(), "AB\r\rx\r\r\n");
+}
+
+TEST_F(TerminalConsoleTest, TextStaysOffTheScreenWhileThePictureOwnsIt) {
+  {
+    TerminalConsole console(slave, screen.fd[1]);
+    console.write("before ");
+    console.hand_over_screen(true);
+    console.write("\r\nCALCULATION ERROR\r\n");
+    keys("\r");
+    console.wait_return();
+    console.hand_over_screen(false);
+    console.write("\rafter");
+  }
+  EXPECT_EQ(screen.take(), "before \rafter\r\n");
+}
+
+TEST(PipedConsole, PictureWindowKeysOnlyReachTheRunPoll) {
+  Pipe input, output;
+  input.put("line\n");
+  input.close_write();
+  FakePictureKeys picture;
+  picture.waiting_keys = "\r";
+  picture.polled_keys = " ";
+  {
+    PipedConsole console(input.fd[0], output.fd[1]);
+    console.attach_picture_keys(&picture);
+    EXPECT_EQ(console.poll_key(), ' ');
+    EXPECT_EQ(console.poll_key(), std::nullopt);
+    EXPECT_EQ(console.read_line(7), "line") << "lines come from the input alone";
+    EXPECT_EQ(picture.settled, 1);
+    console.hand_over_screen(true);
+    console.write("kept");
+    EXPECT_THROW(console.wait_return(), EndOfInput);
+  }
+  EXPECT_EQ(output.take(), "line\rkept");
+}
+
+}  // namespace
+}  // namespace korvel::platform

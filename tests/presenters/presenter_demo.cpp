@@ -1,8 +1,10 @@
 // The Linux machine's presenters and consoles without the simulator: sends a
 // short plotter stream, draws a test picture in graphics mode while
 // refreshing as a run does, saves it (a snapshot when --snapshots is given),
-// waits for RETURN and goes back to text mode; then waits for one more
-// RETURN and ends.
+// polls the keyboard as a run does until the blank is pressed (at most three
+// seconds), waits for RETURN and goes back to text mode, telling whether the
+// blank stopped the "run"; then waits for one more RETURN and ends.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -64,8 +66,15 @@ int main(int argc, char** argv) {
     machine.video.enter_graphics();
     draw(machine.video);
     machine.video.picture_saved();
+    bool interrupted = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!interrupted && std::chrono::steady_clock::now() < end) {
+      machine.video.refresh();
+      interrupted = machine.console.poll_key() == ' ';
+    }
     machine.console.wait_return();
     machine.video.leave_graphics();
+    machine.console.write(interrupted ? "\r\nRUN INTERRUPTED" : "\r\nRUN COMPLETED");
     machine.console.write("\r\nBACK IN TEXT MODE\r\n");
     machine.console.wait_return();
     machine.console.write("\r\nEND\r\n");

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The terminal presenter under tmux: the half-block picture on the alternate
 # screen matches the saved snapshot cell for cell (24-bit and 256 colours),
-# and the normal screen comes back after RETURN and after Ctrl-C.
+# the blank stops a run while the picture is shown (demo), and the normal
+# screen comes back after RETURN and after Ctrl-C.
 # Usage: terminal_smoke_test.sh demo|korvel PROGRAM PICTURE_CHECK
 #   demo:   the presenter demo (a fixed test picture)
 #   korvel: the program itself with a first model, SD and GD
@@ -91,8 +92,11 @@ if [ "$kind" = demo ]; then
     start "$colours" "$work/$colours"
     wait_for_file "$work/$colours/0001.png" || { fail "no snapshot ($colours)"; continue; }
     compare "$work/$colours/0001.png" "demo picture ($colours)"
+    tmux_ send-keys -t smoke Space
+    sleep 0.2
     tmux_ send-keys -t smoke Enter
     wait_for_text "BACK IN TEXT MODE" || fail "no text after RETURN ($colours)"
+    wait_for_text "RUN INTERRUPTED" || fail "the blank did not stop the run ($colours)"
     normal_screen_back "RETURN"
     tmux_ capture-pane -p -t smoke | grep -q "PICTURE DEMO" ||
       fail "text before the picture lost ($colours)"

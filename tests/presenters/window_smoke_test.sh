@@ -1,8 +1,8 @@
 #!/bin/sh
 # The window presenter on a virtual X display (Xvfb): the window shows the
 # saved snapshot enlarged by a whole factor, RETURN sent to the window ends
-# the wait for RETURN as the terminal's RETURN does, and the window hides in
-# text mode. The program runs in a terminal (tmux), as on a desktop.
+# the wait for RETURN as the terminal's RETURN does, the blank sent to the
+# window stops a run (demo), and the window hides in text mode. The program runs in a terminal (tmux), as on a desktop.
 # Usage: window_smoke_test.sh demo|korvel PROGRAM PICTURE_CHECK
 # Exit 77 (skipped): Xvfb, xdotool, xwd or tmux missing, or the program saves
 # no pictures yet.
@@ -85,7 +85,9 @@ compare_and_return() {  # $1: snapshot, $2: what is compared, $3: text after RET
 
 if [ "$kind" = demo ]; then
   wait_for_file "$work/pictures/0001.png" || fail "no snapshot"
+  xdotool key --window "$(shown_window)" space
   compare_and_return "$work/pictures/0001.png" "demo picture" "BACK IN TEXT MODE"
+  wait_for_text "RUN INTERRUPTED" || fail "the blank in the window did not stop the run"
   tmux_ send-keys -t smoke Enter
   wait_for_file "$work/status" || fail "demo did not end"
   [ "$(cat "$work/status" 2> /dev/null)" = 0 ] || fail "demo exit status"

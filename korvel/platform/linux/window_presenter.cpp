@@ -93,6 +93,7 @@ WindowPresenter::~WindowPresenter() = default;
 
 void WindowPresenter::show(const CgaMemory& memory) {
   if (!visible_) {
+    pump_events();  // what came while hidden is not for this picture
     visible_ = true;
     closed_ = false;
     keys_.clear();

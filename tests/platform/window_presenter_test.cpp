@@ -1,0 +1,132 @@
+#include "korvel/platform/linux/window_presenter.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+extern char** environ;
+
+namespace korvel::platform {
+namespace {
+
+TEST(WindowPresenter, NoWindowWithoutANamedDisplay) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display == nullptr ? "" : display;
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  EXPECT_FALSE(display_named());
+  EXPECT_EQ(WindowPresenter::open(), nullptr);
+  if (display != nullptr) ::setenv("DISPLAY", saved.c_str(), 1);
+}
+
+// A virtual X display for the test's life; skipped where Xvfb is missing.
+class WindowPresenterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string fd = std::to_string(fds[1]);
+    const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-screen", "0",
+                          "800x600x24", "-nolisten",  "tcp",      nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int spawned =
+        posix_spawnp(&xvfb_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (spawned == 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+    ::close(fds[0]);
+    if (spawned != 0 || number.empty()) {
+      if (spawned == 0) stop();
+      xvfb_ = -1;
+      GTEST_SKIP() << "Xvfb is missing or did not start";
+    }
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+  }
+  void TearDown() override { stop(); }
+  void stop() {
+    if (xvfb_ <= 0) return;
+    ::kill(xvfb_, SIGTERM);
+    ::waitpid(xvfb_, nullptr, 0);
+    xvfb_ = -1;
+  }
+
+  static void push_key(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+  }
+  static void push_text(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+    SDL_PushEvent(&event);
+  }
+  static void push_close() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&event);
+  }
+
+  pid_t xvfb_ = -1;
+};
+
+TEST_F(WindowPresenterTest, KeysAndClosingReachTheConsoleOnlyWhileShown) {
+  auto window = WindowPresenter::open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_GE(window->scale(), 1);
+  EXPECT_FALSE(window->has_keys()) << "hidden in text mode";
+
+  CgaMemory memory{};
+  window->show(memory);
+  EXPECT_TRUE(window->has_keys());
+  push_key(SDLK_RETURN);
+  push_text("a ");
+  push_key(SDLK_BACKSPACE);
+  push_text("\xC3\xA9");  // not a key of the old keyboard
+  EXPECT_EQ(window->next_key(true), '\r');
+  EXPECT_EQ(window->next_key(true), 'a');
+  EXPECT_EQ(window->next_key(true), ' ');
+  EXPECT_EQ(window->next_key(true), '\b');
+  EXPECT_EQ(window->next_key(true), std::nullopt);
+
+  // A run's poll sees what the last picture update collected.
+  push_text(" ");
+  EXPECT_EQ(window->next_key(false), std::nullopt);
+  window->show(memory);
+  EXPECT_EQ(window->next_key(false), ' ');
+
+  // Closing hides the window; a run's poll does not take it, the next wait
+  // takes it as RETURN.
+  push_close();
+  window->show(memory);
+  EXPECT_EQ(window->next_key(false), std::nullopt);
+  EXPECT_TRUE(window->has_keys());
+  EXPECT_EQ(window->next_key(true), '\r');
+  EXPECT_FALSE(window->has_keys());
+  EXPECT_EQ(window->next_key(true), std::nullopt);
+
+  // Keys pressed in text mode are not kept for later.
+  window->hide();
+  window->show(memory);
+  window->hide();
+  push_key(SDLK_RETURN);
+  window->show(memory);
+  EXPECT_EQ(window->next_key(true), std::nullopt);
+}
+
+}  // namespace
+}  // namespace korvel::platform
