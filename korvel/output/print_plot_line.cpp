@@ -1,37 +1,20 @@
 #include "korvel/output/print_plot_line.h"
 
-#include "korvel/real/real.h"
+#include "korvel/output/scaling.h"
+#include "korvel/real/real_integer.h"
 #include "korvel/text/text_io.h"
 
 namespace korvel::output {
 namespace {
 
-constexpr Real kHalf = Real::from_bits(0x3F800000);
 constexpr char kMarks[4] = {'*', '+', ',', '-'};
-
-void print_division_note(DivisionNote note, TextIo& text) {
-  if (note == DivisionNote::kZeroDivide) text.message(kZeroDivideMessage);
-  if (note == DivisionNote::kOverflow) text.message(kOverflowMessage);
-}
 
 }  // namespace
 
 std::optional<int> print_plot_position(Real value, Real minimum, Real maximum, TextIo& text) {
-  const RealResult offset = subtract(value, minimum);
-  if (!offset.ok) return std::nullopt;
-  const RealResult range = subtract(maximum, minimum);
-  if (!range.ok) return std::nullopt;
-  const DivisionResult fraction = divide(offset.value, range.value);
-  print_division_note(fraction.note, text);
-  if (!fraction.ok) return std::nullopt;
-  const RealResult scaled = multiply(fraction.value, from_integer(kPrintPlotWidth - 1));
-  if (!scaled.ok) return std::nullopt;
-  const RealResult rounded = add(scaled.value, kHalf);
-  if (!rounded.ok) return std::nullopt;
-  const IntResult position = to_integer(rounded.value);
-  if (!position.ok || position.value < 0 || position.value > kPrintPlotWidth - 1)
-    return std::nullopt;
-  return position.value;
+  const auto position = scale(value, minimum, maximum, from_integer(kPrintPlotWidth - 1), text);
+  if (!position || *position < 0 || *position > kPrintPlotWidth - 1) return std::nullopt;
+  return *position;
 }
 
 void print_plot_line(const PlotFrame& frame, TextIo& text) {

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "korvel/shell/graphics_commands.h"
 #include "korvel/shell/model_commands.h"
 #include "korvel/shell/model_files.h"
-#include "korvel/shell/pending_commands.h"
 #include "korvel/shell/run_commands.h"
 #include "korvel/shell/shell_commands.h"
 #include "korvel/shell/shell_state.h"

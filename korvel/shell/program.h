@@ -1,6 +1,10 @@
 #pragma once
 
 #include "korvel/model/model_store.h"
+#include "korvel/output/display.h"
+#include "korvel/output/graphics_console.h"
+#include "korvel/output/graphics_screen.h"
+#include "korvel/output/plotter.h"
 #include "korvel/platform/machine.h"
 #include "korvel/shell/file_state.h"
 #include "korvel/shell/shell_state.h"
@@ -14,13 +18,21 @@ namespace korvel {
 struct Program {
   explicit Program(platform::Machine& machine_services)
       : machine(machine_services),
-        text(machine_services.console, machine_services.printer),
+        screen(machine_services.video, machine_services.console),
+        console(machine_services.console, screen),
+        text(console, machine_services.printer),
         model(kRecordCapacity),
-        run(text) {}
+        run(text),
+        display(screen, run.curves, shell.dot_display, text),
+        plotter(machine_services.serial, text) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   platform::Machine& machine;
+  // The graphics screen with its save buffer; the console draws on it while
+  // it is in graphics mode.
+  output::GraphicsScreen screen;
+  output::GraphicsConsole console;
   TextIo text;
   ShellState shell;
   FileState file_state;
@@ -28,6 +40,8 @@ struct Program {
   // reports 640 KB.
   ModelStore model;
   sim::RunState run;
+  output::Display display;
+  output::Plotter plotter;
 };
 
 }  // namespace korvel

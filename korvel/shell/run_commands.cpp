@@ -22,11 +22,9 @@ namespace mode = output::mode;
 constexpr const char* kStartMessage = "\r\nSTART OF SIMULATION\r\n";
 constexpr const char* kProceedMessage = "\r\nPROCEED SIMULATIONS\r\n";
 
-// The point devices the runs can reach. The graphics display, the plotter
-// and the results file arrive with their own subsystems; until then their
-// output modes run without output.
-output::PointDevices point_devices(Program&) {
-  return {};
+// The point devices the runs can reach; SF adds its results file.
+output::PointDevices point_devices(Program& program) {
+  return {&program.display, &program.plotter, nullptr};
 }
 
 const char* run_message(RunMode run_mode) {
@@ -61,23 +59,34 @@ void text_run(Program& program, RunMode run_mode, std::uint8_t output_mode) {
   program.text.printer_off();
 }
 
-// SD and PD. Saving and restoring the picture belongs to the graphics
-// display, which is not built yet.
+// SD and PD: the run drawn on the saved picture, which keeps it even when
+// the run stopped early.
 void display_run(Program& program, RunMode run_mode) {
   if (!prepare_run(program)) {
     refuse_command(program);
     return;
   }
   program.text.message(run_message(run_mode));
-  program.machine.video.enter_graphics();
+  program.screen.graphics_on();
+  program.screen.restore_picture();
   run_model(program, run_mode, mode::kDisplay);
+  program.screen.save_picture();
   program.text.wait_return();
-  program.machine.video.leave_graphics();
+  program.screen.text_on();
 }
 
-// SX, PX, SY, PY. The plotter's initialisation, pen selection and pen-up
-// commands belong to the plotter output, which is not built yet.
+// The Y entry chosen by the third character of SY and PY: RETURN or ":"
+// (an output interval follows) choose 1; 0 for anything else but 1 to 4.
+int chosen_entry(const ShellState& shell) {
+  const char choice = shell.command_char(2);
+  if (choice == '\r' || choice == ':') return 1;
+  if (choice >= '1' && choice <= '4') return choice - '0';
+  return 0;
+}
+
+// SX, PX, SY, PY. The plotter is initialised first, whatever follows.
 void plotter_run(Program& program, RunMode run_mode, bool line_output) {
+  program.plotter.initialise();
   if (!prepare_run(program)) {
     refuse_command(program);
     return;
@@ -85,29 +94,33 @@ void plotter_run(Program& program, RunMode run_mode, bool line_output) {
   program.text.message(run_message(run_mode));
   std::uint8_t output_mode = mode::kPlotterPoints;
   if (line_output) {
-    const char choice = program.shell.command_char(2);
-    int entry = 0;
-    if (choice == '\r' || choice == ':') entry = 1;
-    if (choice >= '1' && choice <= '4') entry = choice - '0';
+    const int entry = chosen_entry(program.shell);
     if (entry == 0) {
       refuse_command(program);
       return;
     }
+    program.plotter.select_line_pen(entry);
     output_mode = static_cast<std::uint8_t>(mode::kPlotterLineBase + entry);
+  } else {
+    program.plotter.pen_up();
   }
   run_model(program, run_mode, output_mode);
+  program.plotter.pen_up();
 }
 
 // What the multi-run needs of the shell and the devices.
 class MultiRunShellHooks : public sim::MultiRunHooks {
  public:
   explicit MultiRunShellHooks(Program& program) : program_(program) {}
-  // The plotter output is not built yet.
-  void initialise_plotter() override {}
-  void pen_up() override {}
+  void initialise_plotter(int entry) override {
+    program_.plotter.initialise();
+    program_.plotter.select_line_pen(entry);
+  }
+  void pen_up() override { program_.plotter.pen_up(); }
   void begin_runs() override {
     program_.shell.nothing_calculated = false;
-    program_.machine.video.enter_graphics();
+    program_.screen.graphics_on();
+    program_.screen.restore_picture();
   }
   void rewind_data_file() override { rewind_dat_file(program_); }
 
@@ -162,16 +175,18 @@ void start_file_run(Program& program) {
     return;
   }
   program.text.message(kStartMessage);
-  program.machine.video.enter_graphics();
+  program.screen.graphics_on();
+  program.screen.restore_picture();
   output::PointDevices devices = point_devices(program);
   output::ResultsFile results(*file, program.text, program.machine.calendar.today(),
-                              program.shell.model_file_name, program.run.first_point,
+                              program.shell.model_file_name, program.run.curves.first_point,
                               devices.display);
   devices.results_file = &results;
   run_model(program, RunMode::kStart, mode::kResultsFile, devices);
+  program.screen.save_picture();
   if (!file->close_keeping_written()) program.text.message(output::kDiskFullMessage);
   program.text.wait_return();
-  program.machine.video.leave_graphics();
+  program.screen.text_on();
 }
 
 void multi_run(Program& program) {
@@ -184,7 +199,10 @@ void multi_run(Program& program) {
     sim::multi_run(program.model, program.run, driver, hooks);
   }
   program.text.wait_return();
-  program.machine.video.leave_graphics();
+  // A dialogue that ended before the runs left the screen in text mode: the
+  // saved picture stays as it was.
+  if (program.screen.in_graphics()) program.screen.save_picture();
+  program.screen.text_on();
 }
 
 void set_noise_restart(Program& program) {

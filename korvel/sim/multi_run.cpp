@@ -75,9 +75,9 @@ std::uint8_t ask_output_mode(RunState& run, MultiRunHooks& hooks) {
   run.interval_counter = 0;
   const std::string line = run.text.read_line(kAnswerLineMax);
   if ((line[0] & 0x5F) != 'Y') return output::mode::kDisplay;
-  hooks.initialise_plotter();
   const int entry = line.size() > 1 ? line[1] & 0x07 : 0;
   const int y = entry >= 1 && entry <= 4 ? entry : 1;
+  hooks.initialise_plotter(y);
   return static_cast<std::uint8_t>(output::mode::kPlotterLineBase + y);
 }
 
@@ -113,6 +113,8 @@ void multi_run(ModelStore& store, RunState& run, RunDriver& driver, MultiRunHook
   }
   hooks.begin_runs();
   sweep_runs(store, driver, hooks, *sweep, output_mode);
+  // The pen is not left down on the paper.
+  if (output_mode >= output::mode::kPlotterLineBase) hooks.pen_up();
 }
 
 }  // namespace korvel::sim

@@ -16,12 +16,13 @@ struct RunState;
 class MultiRunHooks {
  public:
   virtual ~MultiRunHooks() = default;
-  // The answer chose the plotter line output.
-  virtual void initialise_plotter() = 0;
+  // The answer chose the plotter line output of Y entry `entry`: the plotter
+  // initialised, then scaled with the entry's pen selected.
+  virtual void initialise_plotter(int entry) = 0;
   // Just before the first run: clear the nothing-calculated flag, show the
   // graphics page with the saved picture.
   virtual void begin_runs() = 0;
-  // Before each run with plotter line output.
+  // Before each run with plotter line output, and after the last one.
   virtual void pen_up() = 0;
   // Before each run: the data file back at its first record.
   virtual void rewind_data_file() = 0;

@@ -30,7 +30,6 @@ RunOutcome RunDriver::run(RunMode mode, std::uint8_t output_mode) {
 
 bool RunDriver::set_up(RunMode mode, std::uint8_t output_mode) {
   run_.halt_request = 0;
-  run_.first_point = false;
   run_.data_reader.initialised = false;
   run_.data_reader.end_of_file = false;
 
@@ -39,10 +38,8 @@ bool RunDriver::set_up(RunMode mode, std::uint8_t output_mode) {
   // above that structure's execution order list); otherwise it starts anew.
   const std::uint64_t structure = structure_fingerprint(store_);
   if (mode == RunMode::kProceed && structure != run_.started_structure) mode = RunMode::kStart;
-  if (mode == RunMode::kStart) {
-    run_.time = Real();
-    run_.last_plotted.fill(0);
-  }
+  if (mode == RunMode::kStart) run_.time = Real();
+  run_.curves.begin_run(mode == RunMode::kStart);
 
   run_.store = store_.image();
   run_.store_top = store_.store_top();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "korvel/output/curve_state.h"
 #include "korvel/real/real.h"
 #include "korvel/sim/data_record_source.h"
 
@@ -60,8 +61,7 @@ struct RunState {
   std::int16_t output_interval = 0;
   std::int16_t interval_counter = 0;
   bool echo_output = false;
-  bool first_point = false;
-  std::array<std::int16_t, 8> last_plotted{};
+  output::CurveState curves;  // first-point flag and last plotted points
 
   DataReader data_reader;
 

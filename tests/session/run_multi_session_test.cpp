@@ -21,6 +21,8 @@ void sweep_model(Program& p) {
   p.model.set_delta(r(1));
   p.model.set_final_time(r(3));
   set_plot(p.model, 0, 0, 0.0, 10.0);
+  // Y entries empty: the zero-filled ones would plot the time over a zero range.
+  for (int e = 1; e < 5; ++e) set_plot(p.model, e, kEmptyPlotEntry, 0.0, 0.0);
   sort_model(p.model, p.text);
 }
 
