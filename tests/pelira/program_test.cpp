@@ -256,9 +256,15 @@ TEST_F(ProgramTest, ALargeModeIsScaledDownToTheDesktop) {
             "xdotool getwindowgeometry --shell \"$w\"\n"
             "kill -TERM $pid\n"
             "wait $pid\n");
-  const Result window = run("timeout 60 xvfb-run -a -s '-screen 0 1000x800x24' sh " +
-                            (dir_ / "drive.sh").string() + " " + pelira_);
-  auto geometry = readGeometry(window.output);
+  // xvfb-run -a can lose the race for a display number to a parallel test;
+  // such a start is tried again.
+  Result window;
+  std::map<std::string, int> geometry;
+  for (int attempt = 0; attempt < 3 && geometry.count("WIDTH") == 0; ++attempt) {
+    window = run("timeout 60 xvfb-run -a -s '-screen 0 1000x800x24' sh " +
+                 (dir_ / "drive.sh").string() + " " + pelira_);
+    geometry = readGeometry(window.output);
+  }
   EXPECT_EQ(geometry["WIDTH"], 900) << window.output;
   EXPECT_EQ(geometry["HEIGHT"], 450) << window.output;
 }
