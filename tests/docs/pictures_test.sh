@@ -30,13 +30,19 @@ compare() {
   done
 }
 
-mkdir "$work/korvel"
-cp "$source"/examples/*.MOD "$work/korvel/"
-(cd "$work/korvel" &&
-  "$korvel" --display=none --snapshots=shots < "$source/docs/korvel/tour.keys" > /dev/null) ||
-  { echo "FAIL the KORVEL tour did not run"; exit 1; }
+# run_korvel SESSION: the session in a folder holding the example models.
+run_korvel() {
+  rm -rf "$work/korvel" && mkdir "$work/korvel"
+  cp "$source"/examples/*.MOD "$work/korvel/"
+  (cd "$work/korvel" &&
+    "$korvel" --display=none --snapshots=shots < "$source/docs/korvel/$1" > /dev/null) ||
+    { echo "FAIL the KORVEL session $1 did not run"; exit 1; }
+}
+run_korvel first-model.keys
+compare "$work/korvel/shots" "$source/docs/korvel" 0001:first-run 0003:second-run-on-the-grid
+run_korvel tour.keys
 compare "$work/korvel/shots" "$source/docs/korvel" \
-  0002:first-model 0005:mass-spring-damper 0008:gain-sweep
+  0002:mass-spring-damper 0005:pid-dead-time 0008:gain-sweep
 
 "$pelira" --headless --keys="$source/docs/pelira/tour.keys" --snapshots="$work/pelira" ||
   { echo "FAIL the PELIRA tour did not run"; exit 1; }
