@@ -62,10 +62,11 @@ class WindowPresenterTest : public ::testing::Test {
     xvfb_ = -1;
   }
 
-  static void push_key(SDL_Keycode key) {
+  static void push_key(SDL_Keycode key, bool repeat = false) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = key;
+    event.key.repeat = repeat ? 1 : 0;
     SDL_PushEvent(&event);
   }
   static void push_text(const char* text) {
@@ -94,6 +95,7 @@ TEST_F(WindowPresenterTest, KeysAndClosingReachTheConsoleOnlyWhileShown) {
   window->show(memory);
   EXPECT_TRUE(window->has_keys());
   push_key(SDLK_RETURN);
+  push_key(SDLK_RETURN, true);  // held: one RETURN only
   push_text("a ");
   push_key(SDLK_BACKSPACE);
   push_text("\xC3\xA9");  // not a key of the old keyboard

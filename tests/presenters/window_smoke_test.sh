@@ -74,6 +74,9 @@ compare_and_return() {  # $1: snapshot, $2: what is compared, $3: text after RET
   "$check" window "$1" "$work/screen.xwd" || fail "$2: window differs from the snapshot"
   before=$(prompts)
   xdotool key --window "$window" Return
+  # xdotool may release the key towards a window that is gone by then, and
+  # the display would repeat it into the next picture: release it for sure.
+  xdotool keyup Return
   if [ "$3" = prompt ]; then
     wait_for_prompt_after "$before" || fail "$2: RETURN in the window did not end the wait"
   else
@@ -86,6 +89,7 @@ compare_and_return() {  # $1: snapshot, $2: what is compared, $3: text after RET
 if [ "$kind" = demo ]; then
   wait_for_file "$work/pictures/0001.png" || fail "no snapshot"
   xdotool key --window "$(shown_window)" space
+  xdotool keyup space
   compare_and_return "$work/pictures/0001.png" "demo picture" "BACK IN TEXT MODE"
   wait_for_text "RUN INTERRUPTED" || fail "the blank in the window did not stop the run"
   tmux_ send-keys -t smoke Enter

@@ -145,7 +145,8 @@ void WindowPresenter::pump_events() {
         }
         break;
       case SDL_KEYDOWN:
-        if (!visible_) break;
+        // A held key's repeats do not end one wait after another.
+        if (!visible_ || event.key.repeat != 0) break;
         switch (event.key.keysym.sym) {
           case SDLK_RETURN:
           case SDLK_KP_ENTER:
