@@ -1,6 +1,6 @@
 // The cost of showing the picture while a run draws: a 1000-block run whose
-// every step is an output point drawn into the video memory (with refresh()
-// after each point, as the display does), with the picture shown nowhere, in
+// every step is an output point drawn by the graphics display (SD's output),
+// with the picture shown nowhere, in
 // a terminal (a pseudo-terminal drained by a thread) and in a window (needs
 // a display, e.g. Xvfb). The figure of interest is each presenter's time
 // against "none": the CPU time of the run's thread, which is what a
@@ -18,6 +18,8 @@
 #include <thread>
 
 #include "korvel/model/sorting.h"
+#include "korvel/output/display.h"
+#include "korvel/output/graphics_screen.h"
 #include "korvel/platform/linux/linux_video.h"
 #include "korvel/platform/linux/terminal_presenter.h"
 #include "korvel/platform/linux/window_presenter.h"
@@ -34,32 +36,6 @@ namespace korvel::bench {
 namespace {
 
 constexpr int kSteps = 10001;
-
-// Draws each output point as a two-point dot moving across the picture, then
-// asks for a refresh: the video side of the display's work.
-class DotDevice : public output::PointDevice {
- public:
-  explicit DotDevice(platform::Video& video) : video_(video) {}
-  bool point(const output::PlotFrame&, std::uint8_t) override {
-    const int x = count_ % 319;
-    const int row = (count_ / 319 * 7) % 200;
-    ++count_;
-    auto& memory = video_.memory();
-    const std::size_t offset =
-        static_cast<std::size_t>(row & 1) * platform::kCgaOddRowOffset + (row >> 1) * 80;
-    for (int dx = 0; dx < 2; ++dx) {
-      const int px = x + dx;
-      memory[offset + static_cast<std::size_t>(px >> 2)] |=
-          static_cast<std::uint8_t>(1 << (6 - 2 * (px & 3)));
-    }
-    video_.refresh();
-    return true;
-  }
-
- private:
-  platform::Video& video_;
-  int count_ = 0;
-};
 
 // A pseudo-terminal of 100 x 30 cells whose output is read away.
 class DrainedTerminal {
@@ -126,18 +102,21 @@ void BM_DisplayRun(benchmark::State& state) {
   }
   if (owned) presenter = owned.get();
   platform::LinuxVideo video(*presenter);
-  DotDevice dots(video);
   platform::ScriptedConsole console;
   platform::CapturedPrinter printer;
   TextIo text(console, printer);
   ModelStore store;
   sim::RunState run(text);
+  output::GraphicsScreen screen(video, console);
+  const bool dot_display = false;
+  output::Display display(screen, run.curves, dot_display, text);
   testing::generate_mixed_model(store, 100, kSteps);
   // Every step is an output point: X is the time over the whole run.
   testing::set_plot(store, 0, 0, 0.0, (kSteps - 1) * testing::kMixedDelta);
   if (sort_model(store, text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
-  sim::RunDriver driver(store, run, output::PointDevices{&dots, nullptr, nullptr}, sim::step_for);
-  video.enter_graphics();
+  sim::RunDriver driver(store, run, output::PointDevices{&display, nullptr, nullptr},
+                        sim::step_for);
+  screen.graphics_on();
   const long shows_before = video.shows();
   for (auto _ : state) {
     if (driver.run(sim::RunMode::kStart, output::mode::kDisplay) != sim::RunOutcome::kCompleted) {
@@ -146,7 +125,7 @@ void BM_DisplayRun(benchmark::State& state) {
   }
   state.counters["shows_per_run"] = benchmark::Counter(
       static_cast<double>(video.shows() - shows_before), benchmark::Counter::kAvgIterations);
-  video.leave_graphics();
+  screen.text_on();
   if (terminal) {
     state.counters["terminal_bytes_per_run"] = benchmark::Counter(
         static_cast<double>(terminal->bytes()), benchmark::Counter::kAvgIterations);
