@@ -69,8 +69,12 @@ TEST(Hpgl2Svg, RefusesOtherCommandsNamingThemAndTheirOffset) {
       {"IN;\r\npu;", "unknown command \"pu\" at offset 5"},
       {"IN;PA1,2", "no \";\" after command \"PA\" at offset 3"},
       {"IN;SP1;PA1,x;", "unreadable parameters of command \"PA\" at offset 7"},
-      {"PD1,2,3;", "wrong number of parameters of command \"PD\" at offset 0"},
-      {"IN;SC0,1;", "wrong number of parameters of command \"SC\" at offset 3"},
+      {"PD1,2,3;", "wrong parameters of command \"PD\" at offset 0"},
+      {"IN;SC0,1;", "wrong parameters of command \"SC\" at offset 3"},
+      {"SP300;", "wrong parameters of command \"SP\" at offset 0"},
+      {"PA1e3,2;", "unreadable parameters of command \"PA\" at offset 0"},
+      {"PAnan,2;", "unreadable parameters of command \"PA\" at offset 0"},
+      {"PA1.,2;", "unreadable parameters of command \"PA\" at offset 0"},
       {"IN;X", "unknown command \"X\" at offset 3"},
   };
   for (const Case& c : cases) {

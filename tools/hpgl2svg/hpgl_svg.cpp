@@ -147,6 +147,20 @@ std::string render(const Plot& plot) {
   return svg;
 }
 
+// A parameter: an optional sign, digits and an optional fraction.
+bool plain_number(std::string_view text) {
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  const auto digits = [](std::string_view d) {
+    return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return !whole.empty() && digits(whole) && digits(fraction) &&
+         (point == std::string_view::npos || !fraction.empty());
+}
+
 bool parse_numbers(std::string_view text, std::vector<double>& out) {
   out.clear();
   if (text.empty()) return true;
@@ -155,10 +169,14 @@ bool parse_numbers(std::string_view text, std::vector<double>& out) {
     const std::size_t comma = text.find(',', at);
     std::string_view part =
         text.substr(at, comma == std::string_view::npos ? text.npos : comma - at);
-    if (!part.empty() && part.front() == '+') part.remove_prefix(1);
+    if (!plain_number(part)) return false;
+    if (part.front() == '+') part.remove_prefix(1);
     double value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || error != std::errc() || end != part.data() + part.size()) return false;
+    const auto [end, error] =
+        std::from_chars(part.data(), part.data() + part.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != part.data() + part.size() || !std::isfinite(value)) {
+      return false;
+    }
     out.push_back(value);
     if (comma == std::string_view::npos) return true;
     at = comma + 1;
@@ -214,7 +232,8 @@ Conversion to_svg(std::string_view stream) {
       if (count == 0) plot.set_scaling(std::nullopt);
       if (count == 4) plot.set_scaling(std::array<double, 4>{n[0], n[1], n[2], n[3]});
     } else if (command == "SP") {
-      fits = count <= 1;
+      // Pens are numbered 0 (none) to 255.
+      fits = count == 0 || (count == 1 && n[0] >= 0 && n[0] < 256);
       if (fits) plot.select_pen(count == 0 ? 0 : static_cast<int>(n[0]));
     } else {
       fits = pairs;
@@ -224,7 +243,7 @@ Conversion to_svg(std::string_view stream) {
         for (std::size_t i = 0; i < count; i += 2) plot.move_to({n[i], n[i + 1]});
       }
     }
-    if (!fits) return {false, {}, refusal("wrong number of parameters of command", command, start)};
+    if (!fits) return {false, {}, refusal("wrong parameters of command", command, start)};
     at = end + 1;
   }
   return {true, render(plot), {}};
