@@ -13,8 +13,8 @@ class PointDevice {
   virtual bool point(const PlotFrame& frame, std::uint8_t output_mode) = 0;
 };
 
-// The point devices of the program. Devices that are not built into this
-// version yet stay null and their output modes produce nothing.
+// The point devices of a run. A device left null drops the points of its
+// output modes (the results file exists only during SF).
 struct PointDevices {
   PointDevice* display = nullptr;
   PointDevice* plotter = nullptr;
