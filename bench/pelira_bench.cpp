@@ -5,7 +5,7 @@
 #include "pelira/frame_buffer.h"
 #include "pelira/graph.h"
 #include "pelira/menus.h"
-#include "pelira/screens.h"
+#include "pelira/noise_screen.h"
 #include "pelira/signal_screens.h"
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include "pelira/frame.h"
 #include "pelira/mik_text.h"
-#include "pelira/screens.h"
+#include "pelira/noise_screen.h"
+#include "pelira/pulse_dialog.h"
+#include "pelira/signal_screens.h"
 
 namespace pelira {
 

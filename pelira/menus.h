@@ -14,7 +14,5 @@ void MENU2(Demo& d, int K);
 void MENU(Demo& d, int NOISE);
 // Dispatches a signal-menu item by highlight position.
 void MENU1(Demo& d, int A, int NOISE);
-// Pulse-parameter dialog; d.KEY is Esc when the user abandoned it.
-void MENU3(Demo& d, int& N, int& T);
 
 }  // namespace pelira

@@ -1,6 +1,7 @@
 // The noise screen: white noise in time and its flat spectrum.
+#include "pelira/noise_screen.h"
+
 #include "pelira/frame.h"
-#include "pelira/screens.h"
 
 namespace pelira {
 

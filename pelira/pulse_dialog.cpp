@@ -1,8 +1,9 @@
 // The dialog that asks for the number and the period of the pulses of a packet.
+#include "pelira/pulse_dialog.h"
+
 #include <string>
 
 #include "pelira/frame.h"
-#include "pelira/menus.h"
 #include "pelira/mik_text.h"
 
 namespace pelira {

@@ -6,9 +6,9 @@
 
 #include "pelira/diagrams.h"
 #include "pelira/frame.h"
-#include "pelira/output_plots.h"
-#include "pelira/screens.h"
 #include "pelira/frequency_content.h"
+#include "pelira/output_plots.h"
+#include "pelira/signal_time_plot.h"
 
 namespace pelira {
 

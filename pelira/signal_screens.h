@@ -42,7 +42,9 @@ void outputSignalScreen(Demo& d, const PulseKind& kind, int N, int T3);
 // The four screens for N pulses with period T3 (0 for a single pulse).
 void showPulseSequence(Demo& d, const PulseKind& kind, int N, int T3, int NOISE);
 
-// The pulses of screen 1 in time, with the noise between them in the noisy variant.
-void drawPulsesInTime(Demo& d, const PulseKind& kind, int N, int T3, int NOISE);
+// Screen sequence of radio pulses: N pulses with period T1 (0 for a single pulse).
+void RADIMP(Demo& d, int N, int T1, int MAXY, int MAXX, int NOISE);
+// Screen sequence of rectangular pulses; the arguments come in another order.
+void PRAVIMP(Demo& d, int MAXY, int MAXX, int T1, int N, int NOISE);
 
 }  // namespace pelira

@@ -1,8 +1,8 @@
 // Screen 1's time plot: the pulses of a packet and, in the noisy variant, the noise
 // between them.
-#include <cmath>
+#include "pelira/signal_time_plot.h"
 
-#include "pelira/signal_screens.h"
+#include <cmath>
 
 namespace pelira {
 

@@ -13,7 +13,8 @@ inline constexpr const char* kEditorError = "\r\nERROR, TRY AGAIN\r\n";
 inline constexpr const char* kEditorPrompt = "\r\n: ";
 
 // The line-by-line model dialogue: structure, parameters, plot entries and
-// timing, each phase reading lines after its own prompt.
+// timing, each phase reading lines after its own prompt. Each phase lives in
+// its own editor_*.cpp.
 class ModelEditor {
  public:
   ModelEditor(ModelStore& store, TextIo& io) : store_(store), io_(io) {}

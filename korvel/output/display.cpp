@@ -16,10 +16,10 @@ constexpr int kFigureColour = 3;
 }  // namespace
 
 bool Display::point(const PlotFrame& frame, std::uint8_t) {
-  const PlotEntry& x_entry = frame.entries[0];
+  const ResolvedPlotEntry& x_entry = frame.entries[0];
   const auto x = scale(frame.value(0), x_entry.minimum, x_entry.maximum, kWidthFactor, text_);
   if (x) {
-    for (int entry = 1; entry < kPlotEntries; ++entry) draw_entry(frame, entry, *x);
+    for (int entry = 1; entry < kPlotEntryCount; ++entry) draw_entry(frame, entry, *x);
     screen_.refresh();
   }
   curves_.first_point = true;
@@ -27,7 +27,7 @@ bool Display::point(const PlotFrame& frame, std::uint8_t) {
 }
 
 void Display::draw_entry(const PlotFrame& frame, int entry, std::int16_t x) {
-  const PlotEntry& e = frame.entries[static_cast<std::size_t>(entry)];
+  const ResolvedPlotEntry& e = frame.entries[static_cast<std::size_t>(entry)];
   if (e.empty()) return;
   const auto y = scale(frame.value(entry), e.minimum, e.maximum, kHeightFactor, text_);
   if (!y) return;

@@ -9,9 +9,9 @@ namespace korvel::output {
 
 void numeric_line(const PlotFrame& frame, TextIo& text) {
   constexpr std::size_t kWidth = std::tuple_size_v<RealText>;
-  char line[kPlotEntries * kWidth + 2];
+  char line[kPlotEntryCount * kWidth + 2];
   std::size_t length = 0;
-  for (int i = 0; i < kPlotEntries; ++i) {
+  for (int i = 0; i < kPlotEntryCount; ++i) {
     if (frame.entries[i].empty()) continue;
     const RealText field = real_text(frame.value(i));
     std::memcpy(line + length, field.data(), kWidth);

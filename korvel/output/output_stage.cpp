@@ -6,7 +6,7 @@
 namespace korvel::output {
 
 bool OutputStage::in_window(const PlotFrame& frame) const {
-  const PlotEntry& x_entry = frame.entries[0];
+  const ResolvedPlotEntry& x_entry = frame.entries[0];
   if (x_entry.empty()) return false;
   const Real x = frame.value(0);
   return compare(x, x_entry.minimum) != Order::kLess &&

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "korvel/model/model_store.h"
 #include "korvel/model/stored.h"
 #include "korvel/real/real.h"
 
@@ -18,11 +19,10 @@ inline constexpr std::uint8_t kPlotterLineBase = 8;  // 9 to 12: line of Y entry
 inline constexpr std::uint8_t kResultsFile = 16;
 }  // namespace mode
 
-inline constexpr int kPlotEntries = 5;  // the X entry, then Y1 to Y4
-
-// A plot entry resolved for the duration of a run: nothing, the simulation
-// time, or the output field of a block record in the store's byte image.
-struct PlotEntry {
+// A plot entry of the store resolved for the duration of a run: nothing, the
+// simulation time, or the output field of a block record in the store's byte
+// image.
+struct ResolvedPlotEntry {
   enum class Kind : std::uint8_t { kEmpty, kTime, kBlock };
   Kind kind = Kind::kEmpty;
   const std::uint8_t* output = nullptr;
@@ -34,12 +34,12 @@ struct PlotEntry {
 
 // What the output stage looks at in every step.
 struct PlotFrame {
-  std::array<PlotEntry, kPlotEntries> entries{};
+  std::array<ResolvedPlotEntry, kPlotEntryCount> entries{};
   const Real* time = nullptr;
 
   Real value(int entry) const {
-    const PlotEntry& e = entries[entry];
-    return e.kind == PlotEntry::Kind::kTime ? *time : load_real(e.output);
+    const ResolvedPlotEntry& e = entries[entry];
+    return e.kind == ResolvedPlotEntry::Kind::kTime ? *time : load_real(e.output);
   }
 };
 

@@ -79,7 +79,7 @@ void Plotter::draw_y_axis() {
 }
 
 bool Plotter::scaled(const PlotFrame& frame, int entry, std::int16_t& out) {
-  const PlotEntry& e = frame.entries[static_cast<std::size_t>(entry)];
+  const ResolvedPlotEntry& e = frame.entries[static_cast<std::size_t>(entry)];
   const auto v = scale(frame.value(entry), e.minimum, e.maximum, kUserUnits, text_);
   if (!v) return false;
   out = *v;
@@ -92,7 +92,7 @@ bool Plotter::point(const PlotFrame& frame, std::uint8_t output_mode) {
   std::int16_t x = 0;
   if (!scaled(frame, 0, x)) return true;
   const int first = points ? 1 : output_mode - mode::kPlotterLineBase;
-  const int last = points ? kPlotEntries - 1 : first;
+  const int last = points ? kPlotEntryCount - 1 : first;
   for (int entry = first; entry <= last; ++entry) {
     if (frame.entries[static_cast<std::size_t>(entry)].empty()) continue;
     std::int16_t y = 0;

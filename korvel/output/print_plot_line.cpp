@@ -22,8 +22,8 @@ void print_plot_line(const PlotFrame& frame, TextIo& text) {
   for (char& c : line) c = ' ';
   line[0] = 'I';
   line[kPrintPlotWidth - 1] = 'I';
-  for (int y = 1; y < kPlotEntries; ++y) {
-    const PlotEntry& entry = frame.entries[y];
+  for (int y = 1; y < kPlotEntryCount; ++y) {
+    const ResolvedPlotEntry& entry = frame.entries[y];
     if (entry.empty()) continue;
     const auto p = print_plot_position(frame.value(y), entry.minimum, entry.maximum, text);
     if (p) line[*p] = kMarks[y - 1];

@@ -54,10 +54,10 @@ ResultsRecord plot_blocks_record() {
 ResultsRecord block_numbers_record(const PlotFrame& frame) {
   ResultsRecord record = blank_record();
   record[0] = '=';
-  for (std::size_t k = 0; k < kPlotEntries; ++k) {
-    const PlotEntry& entry = frame.entries[k];
-    if (entry.kind == PlotEntry::Kind::kTime) record[8 + kColumnWidth * k] = '0';
-    if (entry.kind == PlotEntry::Kind::kBlock) {
+  for (std::size_t k = 0; k < kPlotEntryCount; ++k) {
+    const ResolvedPlotEntry& entry = frame.entries[k];
+    if (entry.kind == ResolvedPlotEntry::Kind::kTime) record[8 + kColumnWidth * k] = '0';
+    if (entry.kind == ResolvedPlotEntry::Kind::kBlock) {
       // The entry points at the block's output field; its number leads the record.
       const std::int16_t number = load_i16(entry.output - record_offset::kOutput);
       put(record, 3 + kColumnWidth * k, view(integer_text(number)));
@@ -74,7 +74,7 @@ ResultsRecord closing_heading_record() {
 
 ResultsRecord data_record(const PlotFrame& frame) {
   ResultsRecord record = blank_record();
-  for (std::size_t k = 0; k < kPlotEntries; ++k) {
+  for (std::size_t k = 0; k < kPlotEntryCount; ++k) {
     if (frame.entries[k].empty()) continue;
     put(record, kColumnWidth * k, view(real_text(frame.value(static_cast<int>(k)))));
   }

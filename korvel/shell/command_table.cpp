@@ -3,11 +3,13 @@
 #include <array>
 
 #include "korvel/shell/graphics_commands.h"
+#include "korvel/shell/help_pages.h"
 #include "korvel/shell/model_commands.h"
 #include "korvel/shell/model_files.h"
 #include "korvel/shell/run_commands.h"
 #include "korvel/shell/shell_commands.h"
 #include "korvel/shell/shell_state.h"
+#include "korvel/shell/value_display.h"
 
 namespace korvel {
 namespace {

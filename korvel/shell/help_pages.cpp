@@ -1,3 +1,5 @@
+#include "korvel/shell/help_pages.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "korvel/shell/command_loop.h"
 #include "korvel/shell/program.h"
-#include "korvel/shell/shell_commands.h"
 #include "korvel/text/text_io.h"
 
 namespace korvel {

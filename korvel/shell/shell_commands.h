@@ -10,9 +10,5 @@ void return_to_start_menu(Program& program);  // E
 void form_feed(Program& program);             // F
 void not_present_yet(Program& program);       // DC
 void toggle_dot_display(Program& program);    // CD
-void show_values(Program& program);           // V
-void print_values(Program& program);          // VP
-void show_help(Program& program);             // H
-void print_help(Program& program);            // HP
 
 }  // namespace korvel

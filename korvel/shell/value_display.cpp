@@ -1,7 +1,9 @@
+#include "korvel/shell/value_display.h"
+
 #include <cstdint>
+#include <optional>
 
 #include "korvel/shell/program.h"
-#include "korvel/shell/shell_commands.h"
 #include "korvel/text/number_entry.h"
 #include "korvel/text/number_text.h"
 #include "korvel/text/text_io.h"

@@ -78,21 +78,21 @@ bool RunPlan::resolve_records(ModelStore& store, RunState& run, StepLookup steps
 
 void RunPlan::resolve_plot_entries(ModelStore& store, RunState& run) {
   frame_.time = &run.time;
-  for (int i = 0; i < output::kPlotEntries; ++i) {
+  for (int i = 0; i < kPlotEntryCount; ++i) {
     const PlotEntry stored = store.plot_entry(i);
-    output::PlotEntry& e = frame_.entries[i];
+    output::ResolvedPlotEntry& e = frame_.entries[i];
     e.minimum = stored.minimum;
     e.maximum = stored.maximum;
     e.output = nullptr;
-    e.kind = output::PlotEntry::Kind::kEmpty;
+    e.kind = output::ResolvedPlotEntry::Kind::kEmpty;
     if (stored.block == 0) {
-      e.kind = output::PlotEntry::Kind::kTime;
+      e.kind = output::ResolvedPlotEntry::Kind::kTime;
     } else if (stored.block != kEmptyPlotEntry) {
       const std::uint8_t* record = run.record_of(stored.block);
       if (record == nullptr) {
         store.set_plot_block(i, kEmptyPlotEntry);
       } else {
-        e.kind = output::PlotEntry::Kind::kBlock;
+        e.kind = output::ResolvedPlotEntry::Kind::kBlock;
         e.output = record + record_offset::kOutput;
       }
     }

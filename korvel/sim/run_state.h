@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "korvel/model/model_store.h"
 #include "korvel/output/curve_state.h"
 #include "korvel/real/real.h"
 #include "korvel/sim/data_record_source.h"
@@ -26,8 +27,6 @@ struct DataReader {
   std::array<Real, 5> current{};
   DataRecordSource* source = nullptr;  // none while no data file is open
 };
-
-inline constexpr int kMaxBlockNumber = 9999;
 
 // The run state shared by the run driver, the block routines and the output
 // stage. It lives as long as the program; a run reads and writes it.

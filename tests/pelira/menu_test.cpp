@@ -4,6 +4,7 @@
 #include "pelira/demo.h"
 #include "pelira/menus.h"
 #include "pelira/mik_text.h"
+#include "pelira/pulse_dialog.h"
 
 namespace pelira {
 namespace {

@@ -6,8 +6,8 @@
 #include "pelira/demo.h"
 #include "pelira/diagrams.h"
 #include "pelira/mik_text.h"
+#include "pelira/noise_screen.h"
 #include "pelira/output_plots.h"
-#include "pelira/screens.h"
 
 namespace pelira {
 namespace {

@@ -16,21 +16,21 @@
 namespace korvel::testing {
 namespace {
 
-using output::PlotEntry;
 using output::PlotFrame;
+using output::ResolvedPlotEntry;
 
 // A frame over four block outputs held in stored form.
 struct FrameBench {
   FrameBench() : text(console, printer) {
     frame.time = &time;
-    frame.entries[0].kind = PlotEntry::Kind::kTime;
+    frame.entries[0].kind = ResolvedPlotEntry::Kind::kTime;
     frame.entries[0].minimum = r(0);
     frame.entries[0].maximum = r(100);
   }
   void y(int entry, double value, double minimum, double maximum) {
     store_real(outputs[entry].data(), r(value));
-    PlotEntry& e = frame.entries[entry];
-    e.kind = PlotEntry::Kind::kBlock;
+    ResolvedPlotEntry& e = frame.entries[entry];
+    e.kind = ResolvedPlotEntry::Kind::kBlock;
     e.output = outputs[entry].data();
     e.minimum = r(minimum);
     e.maximum = r(maximum);
@@ -109,7 +109,7 @@ TEST(OutputLines, StageWithoutXEntryOrWithoutDeviceOutputsNothing) {
   std::int16_t counter = 0;
   EXPECT_TRUE(stage.step(b.frame, output::mode::kDisplay, 0, counter));
   EXPECT_EQ(counter, 0);  // in the window: counted, but no device yet
-  b.frame.entries[0].kind = PlotEntry::Kind::kEmpty;
+  b.frame.entries[0].kind = ResolvedPlotEntry::Kind::kEmpty;
   counter = 5;
   EXPECT_TRUE(stage.step(b.frame, output::mode::kNumeric, 0, counter));
   EXPECT_EQ(counter, 5);

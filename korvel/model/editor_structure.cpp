@@ -1,7 +1,8 @@
+#include "korvel/model/editor.h"
+
 #include <cstring>
 
 #include "korvel/model/block_line.h"
-#include "korvel/model/editor.h"
 #include "korvel/model/listing.h"
 #include "korvel/model/sorting.h"
 #include "korvel/text/number_entry.h"

@@ -1,4 +1,5 @@
 #include "korvel/model/editor.h"
+
 #include "korvel/model/listing.h"
 #include "korvel/text/number_entry.h"
 #include "korvel/text/number_text.h"
