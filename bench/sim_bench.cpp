@@ -258,7 +258,7 @@ FloatRun float_twin(const sim::RunPlan& plan, ModelStore& store) {
     b.first_input = static_cast<std::uint32_t>(run.inputs.size());
     b.input_count = pb.input_count;
     for (const sim::PlannedInput& in : plan.inputs_of(pb)) {
-      run.inputs.push_back({index.at(in.output), in.inverted});
+      run.inputs.push_back({index.at(in.output), in.sign_flip != 0});
     }
     const std::uint32_t offset = static_cast<std::uint32_t>(pb.record - store.image());
     const int count = store.parameter_count(offset);

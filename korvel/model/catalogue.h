@@ -29,9 +29,6 @@ inline bool is_type(std::uint8_t code) {
 }
 
 // The accessors expect a valid type code.
-inline const BlockType& type_of(std::uint8_t code) {
-  return kBlockTypes[code];
-}
 inline std::string_view name_of(std::uint8_t code) {
   return {kBlockTypes[code].name, 3};
 }

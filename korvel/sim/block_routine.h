@@ -9,6 +9,8 @@
 namespace korvel::sim {
 
 struct RunState;
+struct PlannedBlock;
+struct StepContext;
 
 // A result a routine derived from values that cannot change during a run
 // (parameters, DELTA), kept per block by the run plan and keyed by the bits
@@ -43,5 +45,9 @@ enum class InputUse : std::uint8_t { kNothing, kSum, kValues, kValuesAndSum };
 // A block routine writes the block's output and work area and returns false
 // on a calculation error (after any arithmetic message it printed).
 using BlockRoutine = bool (*)(BlockCall& call);
+
+// One block's evaluation: its inputs as its routine uses them, then the
+// routine. False on a calculation error of the block.
+using BlockStep = bool (*)(const PlannedBlock& block, StepContext& context, RunMemo* memo);
 
 }  // namespace korvel::sim

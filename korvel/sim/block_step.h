@@ -13,8 +13,10 @@ namespace korvel::sim {
 // to the routine only when it reads them, and the input sum (0 plus each
 // value in typed order) is formed for every block that is not a history
 // block. An overflowing input sum is a calculation error of the block.
+// Each routine's named step, defined beside the routine, is this evaluation
+// flattened, so the routine and its arithmetic are compiled into the step.
 template <BlockRoutine routine, InputUse use>
-[[gnu::flatten]] bool evaluate_block(const PlannedBlock& b, StepContext& context, RunMemo* memo) {
+inline bool evaluate_block(const PlannedBlock& b, StepContext& context, RunMemo* memo) {
   constexpr bool kValues = use == InputUse::kValues || use == InputUse::kValuesAndSum;
   constexpr bool kSum = use == InputUse::kSum || use == InputUse::kValuesAndSum;
   const PlannedInput* inputs = context.inputs + b.first_input;
@@ -38,12 +40,5 @@ template <BlockRoutine routine, InputUse use>
   BlockCall call{b.view(), {values, kValues ? count : 0}, sum, context.run, memo};
   return routine(call);
 }
-
-// The step of a routine is made (explicitly instantiated) in the file that
-// defines the routine, so the routine is compiled into it; the routine table
-// declares it `extern` and takes its address.
-#define KORVEL_BLOCK_STEP(routine, use)                                                            \
-  template bool evaluate_block<&blocks::routine, InputUse::use>(const PlannedBlock&, StepContext&, \
-                                                                RunMemo*)
 
 }  // namespace korvel::sim

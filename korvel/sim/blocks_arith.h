@@ -109,11 +109,6 @@ inline std::int16_t first_word(Real x) {
   return static_cast<std::int16_t>(x.bits() >> 16);
 }
 
-// The latched input of a history block: the first real of its work area.
-inline Real latched_input(const BlockCall& call) {
-  return call.block.work(0);
-}
-
 // Stores `y` as the output when the chain succeeded.
 inline bool finish(BlockCall& call, Arith& a, Real y) {
   if (!a.ok()) return false;

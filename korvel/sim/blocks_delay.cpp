@@ -149,9 +149,9 @@ bool time_delay(BlockCall& call) {
   return at_zero ? take_buffer(call, a, delay_steps) : advance(call, a);
 }
 
-}  // namespace korvel::sim::blocks
+// The steps, each compiled together with its routine.
+[[gnu::flatten]] bool time_delay_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<time_delay, InputUse::kNothing>(b, c, m);
+}
 
-// The steps of these routines, each compiled together with its routine.
-namespace korvel::sim {
-KORVEL_BLOCK_STEP(time_delay, kNothing);
-}  // namespace korvel::sim
+}  // namespace korvel::sim::blocks

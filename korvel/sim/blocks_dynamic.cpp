@@ -167,18 +167,36 @@ bool pid_controller(BlockCall& call) {
   return true;
 }
 
-}  // namespace korvel::sim::blocks
+// The steps, each compiled together with its routine.
+[[gnu::flatten]] bool first_order_lag_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<first_order_lag, InputUse::kNothing>(b, c, m);
+}
+[[gnu::flatten]] bool integrator_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<integrator, InputUse::kNothing>(b, c, m);
+}
+[[gnu::flatten]] bool limited_integrator_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<limited_integrator, InputUse::kNothing>(b, c, m);
+}
+[[gnu::flatten]] bool one_step_delay_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<one_step_delay, InputUse::kNothing>(b, c, m);
+}
+[[gnu::flatten]] bool pid_controller_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<pid_controller, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool euler_integrator_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<euler_integrator, InputUse::kNothing>(b, c, m);
+}
+[[gnu::flatten]] bool storage_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<storage, InputUse::kNothing>(b, c, m);
+}
+[[gnu::flatten]] bool differentiating_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<differentiating, InputUse::kNothing>(b, c, m);
+}
+[[gnu::flatten]] bool limited_euler_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<limited_euler, InputUse::kNothing>(b, c, m);
+}
+[[gnu::flatten]] bool differentiator_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<differentiator, InputUse::kNothing>(b, c, m);
+}
 
-// The steps of these routines, each compiled together with its routine.
-namespace korvel::sim {
-KORVEL_BLOCK_STEP(first_order_lag, kNothing);
-KORVEL_BLOCK_STEP(integrator, kNothing);
-KORVEL_BLOCK_STEP(limited_integrator, kNothing);
-KORVEL_BLOCK_STEP(one_step_delay, kNothing);
-KORVEL_BLOCK_STEP(pid_controller, kSum);
-KORVEL_BLOCK_STEP(euler_integrator, kNothing);
-KORVEL_BLOCK_STEP(storage, kNothing);
-KORVEL_BLOCK_STEP(differentiating, kNothing);
-KORVEL_BLOCK_STEP(limited_euler, kNothing);
-KORVEL_BLOCK_STEP(differentiator, kNothing);
-}  // namespace korvel::sim
+}  // namespace korvel::sim::blocks

@@ -52,10 +52,12 @@ bool jk_flip_flop(BlockCall& call) {
   return true;
 }
 
-}  // namespace korvel::sim::blocks
+// The steps, each compiled together with its routine.
+[[gnu::flatten]] bool d_flip_flop_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<d_flip_flop, InputUse::kValues>(b, c, m);
+}
+[[gnu::flatten]] bool jk_flip_flop_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<jk_flip_flop, InputUse::kValues>(b, c, m);
+}
 
-// The steps of these routines, each compiled together with its routine.
-namespace korvel::sim {
-KORVEL_BLOCK_STEP(d_flip_flop, kValues);
-KORVEL_BLOCK_STEP(jk_flip_flop, kValues);
-}  // namespace korvel::sim
+}  // namespace korvel::sim::blocks

@@ -70,17 +70,33 @@ bool not_present(BlockCall& call) {
   return true;
 }
 
-}  // namespace korvel::sim::blocks
+// The steps, each compiled together with its routine.
+[[gnu::flatten]] bool logic_and_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<logic_and, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool logic_or_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<logic_or, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool relay_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<relay, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool not_present_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<not_present, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool halt_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<halt, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool logic_nand_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<logic_nand, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool logic_nor_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<logic_nor, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool logic_xor_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<logic_xor, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool logic_not_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<logic_not, InputUse::kValuesAndSum>(b, c, m);
+}
 
-// The steps of these routines, each compiled together with its routine.
-namespace korvel::sim {
-KORVEL_BLOCK_STEP(logic_and, kValuesAndSum);
-KORVEL_BLOCK_STEP(logic_or, kValuesAndSum);
-KORVEL_BLOCK_STEP(relay, kValuesAndSum);
-KORVEL_BLOCK_STEP(not_present, kSum);
-KORVEL_BLOCK_STEP(halt, kSum);
-KORVEL_BLOCK_STEP(logic_nand, kValuesAndSum);
-KORVEL_BLOCK_STEP(logic_nor, kValuesAndSum);
-KORVEL_BLOCK_STEP(logic_xor, kValuesAndSum);
-KORVEL_BLOCK_STEP(logic_not, kValuesAndSum);
-}  // namespace korvel::sim
+}  // namespace korvel::sim::blocks

@@ -131,14 +131,24 @@ bool sample_and_hold(BlockCall& call) {
   return true;
 }
 
-}  // namespace korvel::sim::blocks
+// The steps, each compiled together with its routine.
+[[gnu::flatten]] bool constant_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<constant, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool noise_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<noise, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool pulse_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<pulse, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool sample_and_hold_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<sample_and_hold, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool time_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<time, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool clock_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<clock, InputUse::kSum>(b, c, m);
+}
 
-// The steps of these routines, each compiled together with its routine.
-namespace korvel::sim {
-KORVEL_BLOCK_STEP(constant, kSum);
-KORVEL_BLOCK_STEP(noise, kSum);
-KORVEL_BLOCK_STEP(pulse, kSum);
-KORVEL_BLOCK_STEP(sample_and_hold, kSum);
-KORVEL_BLOCK_STEP(time, kSum);
-KORVEL_BLOCK_STEP(clock, kSum);
-}  // namespace korvel::sim
+}  // namespace korvel::sim::blocks

@@ -139,27 +139,63 @@ bool power(BlockCall& call) {
   return finish(call, a, y);
 }
 
-}  // namespace korvel::sim::blocks
+// The steps, each compiled together with its routine.
+[[gnu::flatten]] bool absolute_value_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<absolute_value, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool attenuate_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<attenuate, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool cosine_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<cosine, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool quotient_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<quotient, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool gain_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<gain, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool limit_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<limit, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool largest_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<largest, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool smallest_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<smallest, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool product_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<product, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool sine_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<sine, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool square_root_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<square_root, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool input_sum_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<input_sum, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool exponential_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<exponential, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool logarithm_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<logarithm, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool modulated_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<modulated, InputUse::kValuesAndSum>(b, c, m);
+}
+[[gnu::flatten]] bool integer_part_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<integer_part, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool signed_square_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<signed_square, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool signed_root_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<signed_root, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool power_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<power, InputUse::kSum>(b, c, m);
+}
 
-// The steps of these routines, each compiled together with its routine.
-namespace korvel::sim {
-KORVEL_BLOCK_STEP(absolute_value, kSum);
-KORVEL_BLOCK_STEP(attenuate, kSum);
-KORVEL_BLOCK_STEP(cosine, kSum);
-KORVEL_BLOCK_STEP(quotient, kValuesAndSum);
-KORVEL_BLOCK_STEP(gain, kSum);
-KORVEL_BLOCK_STEP(limit, kSum);
-KORVEL_BLOCK_STEP(largest, kValuesAndSum);
-KORVEL_BLOCK_STEP(smallest, kValuesAndSum);
-KORVEL_BLOCK_STEP(product, kValuesAndSum);
-KORVEL_BLOCK_STEP(sine, kSum);
-KORVEL_BLOCK_STEP(square_root, kSum);
-KORVEL_BLOCK_STEP(input_sum, kSum);
-KORVEL_BLOCK_STEP(exponential, kSum);
-KORVEL_BLOCK_STEP(logarithm, kSum);
-KORVEL_BLOCK_STEP(modulated, kValuesAndSum);
-KORVEL_BLOCK_STEP(integer_part, kSum);
-KORVEL_BLOCK_STEP(signed_square, kSum);
-KORVEL_BLOCK_STEP(signed_root, kSum);
-KORVEL_BLOCK_STEP(power, kSum);
-}  // namespace korvel::sim
+}  // namespace korvel::sim::blocks

@@ -135,11 +135,15 @@ bool data_file_column(BlockCall& call) {
   return finish(call, a, y);
 }
 
-}  // namespace korvel::sim::blocks
+// The steps, each compiled together with its routine.
+[[gnu::flatten]] bool function_table_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<function_table, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool function_of_block_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<function_of_block, InputUse::kSum>(b, c, m);
+}
+[[gnu::flatten]] bool data_file_column_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
+  return evaluate_block<data_file_column, InputUse::kSum>(b, c, m);
+}
 
-// The steps of these routines, each compiled together with its routine.
-namespace korvel::sim {
-KORVEL_BLOCK_STEP(function_table, kSum);
-KORVEL_BLOCK_STEP(function_of_block, kSum);
-KORVEL_BLOCK_STEP(data_file_column, kSum);
-}  // namespace korvel::sim
+}  // namespace korvel::sim::blocks

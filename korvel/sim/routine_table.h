@@ -16,7 +16,4 @@ BlockRoutine routine_for(std::uint8_t type_code);
 // together with the forming of the inputs it uses; nullptr for any other code.
 BlockStep step_for(std::uint8_t type_code);
 
-// What the step of a valid type code forms from the block's inputs.
-InputUse input_use_for(std::uint8_t type_code);
-
 }  // namespace korvel::sim

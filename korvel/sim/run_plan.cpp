@@ -67,7 +67,7 @@ bool RunPlan::resolve_records(ModelStore& store, RunState& run, StepLookup steps
       const std::int16_t n = view.input(k);
       const std::uint8_t* source = run.record_of(std::abs(n));
       if (source == nullptr) return false;
-      inputs_.push_back({source + record_offset::kOutput, n < 0, n < 0 ? 0x80000000u : 0u});
+      inputs_.push_back({source + record_offset::kOutput, n < 0 ? 0x80000000u : 0u});
     }
     if (b.input_count > max_inputs_) max_inputs_ = b.input_count;
     if (b.history) history_.push_back(static_cast<std::uint32_t>(blocks_.size()));

@@ -26,18 +26,13 @@ struct StepContext {
   RunState& run;
 };
 
-// One block's evaluation: its inputs as its routine uses them, then the
-// routine. False on a calculation error of the block.
-using BlockStep = bool (*)(const PlannedBlock& block, StepContext& context, RunMemo* memo);
-
 // Maps a type code to its block step (the routine table).
 using StepLookup = BlockStep (*)(std::uint8_t type_code);
 
 // One input reference, resolved: the output field of the block it names.
 struct PlannedInput {
   const std::uint8_t* output;
-  bool inverted;
-  std::uint32_t sign_flip;  // the sign bit when inverted
+  std::uint32_t sign_flip;  // the sign bit when the reference is inverted
 
   Real value() const {
     const Real r = load_real(output);

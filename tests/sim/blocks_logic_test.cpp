@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 #include <string>
 
 #include "blocks_fixture.h"
+#include "korvel/sim/run_plan.h"
 
 namespace korvel::sim::block_bench {
 namespace {
@@ -101,22 +102,83 @@ TEST(RoutineTable, EveryTypeHasARoutineAndAlikeTypesShareOne) {
   EXPECT_NE(routine_for(code("DC")), routine_for(code("DIF")));
 }
 
-// Every block that is not a history block gets its input sum (an overflow
-// there is its calculation error); a history block's sum belongs to the latch
-// pass. The routines that read their inputs one by one get the values.
-TEST(RoutineTable, StepsFormTheInputsTheirTypeNeeds) {
+// Evaluates `block` through its type's step, as the run driver does, with
+// the inputs read from the outputs of records made for them.
+bool step(Bench& bench, const RecordView& block, const std::vector<Real>& inputs) {
+  std::vector<PlannedInput> planned;
+  for (Real u : inputs) {
+    RecordView source = bench.block("CON", {}, 0, 900);
+    source.set_output(u);
+    planned.push_back({source.start() + record_offset::kOutput, 0});
+  }
+  const std::uint8_t type = block.type();
+  const PlannedBlock b{block.start(),
+                       step_for(type),
+                       block.number(),
+                       static_cast<std::uint8_t>(catalogue::header_size(type)),
+                       catalogue::is_history(type),
+                       0,
+                       static_cast<std::uint32_t>(inputs.size())};
+  std::vector<Real> values(inputs.size());
+  StepContext context{planned.data(), values.data(), bench.run};
+  RunMemo memo;
+  return b.step(b, context, &memo);
+}
+
+// A record of the type with its parameters and as many inputs as `inputs`.
+RecordView typed_block(Bench& bench, std::uint8_t type, std::size_t inputs) {
+  std::vector<Real> parameters(static_cast<std::size_t>(catalogue::parameter_count(type)), r(0.5));
+  if (type == catalogue::kFnc) parameters = {r(0), r(0), r(1), r(1)};
+  return bench.block_of(type, parameters, static_cast<int>(inputs), 1);
+}
+
+std::vector<Real> inputs_of(std::uint8_t type, std::vector<Real> values) {
+  if (catalogue::min_inputs(type) == 0) return {};
+  values.resize(std::max<std::size_t>(values.size(), catalogue::min_inputs(type)), r(1));
+  return values;
+}
+
+// A step gives its routine what the routine reads: the same evaluations with
+// the routine called directly (all values and the sum at hand) leave the same
+// output, work area and messages.
+TEST(RoutineTable, EveryStepEvaluatesItsRoutine) {
   EXPECT_EQ(step_for(0), nullptr);
   EXPECT_EQ(step_for(74), nullptr);
-  const std::set<std::string> readers = {"AND", "OR ", "NAN", "NOR", "XOR", "INV", "MAX", "MIN",
-                                         "DIV", "MUL", "MTF", "MGY", "DFF", "JK ", "REL"};
-  for (int type = 1; type <= catalogue::kTypeCount; ++type) {
-    const auto t = static_cast<std::uint8_t>(type);
-    const bool values = readers.contains(std::string(catalogue::name_of(t)));
-    const InputUse expected = catalogue::is_history(t)
-                                  ? (values ? InputUse::kValues : InputUse::kNothing)
-                                  : (values ? InputUse::kValuesAndSum : InputUse::kSum);
-    EXPECT_EQ(input_use_for(t), expected) << catalogue::name_of(t);
-    EXPECT_NE(step_for(t), nullptr) << type;
+  for (int code = 1; code <= catalogue::kTypeCount; ++code) {
+    const auto type = static_cast<std::uint8_t>(code);
+    const std::vector<Real> inputs = inputs_of(type, {r(0.5), r(-0.25), r(0.75)});
+    Bench stepped;
+    Bench called;
+    RecordView a = typed_block(stepped, type, inputs.size());
+    RecordView b = typed_block(called, type, inputs.size());
+    for (double t : {0.0, 0.1, 0.2}) {
+      stepped.run.time = r(t);
+      called.run.time = r(t);
+      ASSERT_EQ(step(stepped, a, inputs), called.call_with(b, inputs))
+          << catalogue::name_of(type) << " at " << t;
+      EXPECT_EQ(a.output().bits(), b.output().bits()) << catalogue::name_of(type) << " at " << t;
+      EXPECT_TRUE(std::equal(a.work_area(), a.inputs(), b.work_area()))
+          << catalogue::name_of(type) << " at " << t;
+      if (catalogue::is_history(type)) {
+        a.set_work(0, r(t + 0.5));
+        b.set_work(0, r(t + 0.5));
+      }
+    }
+    EXPECT_EQ(stepped.screen(), called.screen()) << catalogue::name_of(type);
+  }
+}
+
+// Every block that is not a history block forms its input sum, and an
+// overflow there is its calculation error; a history block's sum belongs to
+// the latch pass.
+TEST(RoutineTable, OnlyHistoryBlocksLeaveTheirInputSumToTheLatchPass) {
+  for (int code = 1; code <= catalogue::kTypeCount; ++code) {
+    const auto type = static_cast<std::uint8_t>(code);
+    const std::vector<Real> inputs = inputs_of(type, {r(1e38), r(1e38)});
+    if (inputs.empty()) continue;
+    Bench bench;
+    RecordView block = typed_block(bench, type, inputs.size());
+    EXPECT_EQ(step(bench, block, inputs), catalogue::is_history(type)) << catalogue::name_of(type);
   }
 }
 
