@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <unistd.h>
 
@@ -28,13 +29,24 @@ struct Pipe {
   }
   std::string take() {
     close_write();
-    std::string out;
     char chunk[256];
     ssize_t n;
-    while ((n = ::read(fd[0], chunk, sizeof chunk)) > 0) out.append(chunk, n);
-    return out;
+    while ((n = ::read(fd[0], chunk, sizeof chunk)) > 0) seen.append(chunk, n);
+    return seen;
+  }
+  // What has arrived so far, without waiting for more.
+  std::string peek() {
+    pollfd request{fd[0], POLLIN, 0};
+    char chunk[256];
+    while (::poll(&request, 1, 0) > 0 && (request.revents & POLLIN) != 0) {
+      const ssize_t n = ::read(fd[0], chunk, sizeof chunk);
+      if (n <= 0) break;
+      seen.append(chunk, n);
+    }
+    return seen;
   }
   int fd[2] = {-1, -1};
+  std::string seen;
 };
 
 TEST(PipedConsole, LinesAreCutEchoedAndEndCleanly) {
@@ -266,7 +278,7 @@ class FakePictureKeys : public PictureKeys {
     keys.erase(0, 1);
     return key;
   }
-  bool has_keys() const override { return shown; }
+  bool needs_attention() const override { return shown; }
 
   std::string waiting_keys;
   std::string polled_keys;
@@ -322,10 +334,12 @@ TEST(PipedConsole, PictureWindowKeysOnlyReachTheRunPoll) {
     EXPECT_EQ(console.read_line(7), "line") << "lines come from the input alone";
     EXPECT_EQ(picture.settled, 1);
     console.hand_over_screen(true);
-    console.write("kept");
+    console.write("held");
     EXPECT_THROW(console.wait_return(), EndOfInput);
+    // Nothing reaches the screen under the picture; all of it follows.
+    EXPECT_EQ(output.peek(), "line\r");
   }
-  EXPECT_EQ(output.take(), "line\rkept");
+  EXPECT_EQ(output.take(), "line\rheld");
 }
 
 }  // namespace

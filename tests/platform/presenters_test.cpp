@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "korvel/platform/linux/cga_picture.h"
 #include "korvel/platform/linux/half_block_picture.h"
 #include "korvel/platform/linux/linux_video.h"
 #include "korvel/platform/linux/png_snapshots.h"
+#include "korvel/platform/linux/terminal_presenter.h"
 
 namespace korvel::platform {
 namespace {
@@ -248,6 +258,98 @@ TEST(LinuxVideo, SavedPicturesBecomeSnapshots) {
   EXPECT_TRUE(std::filesystem::exists(temp.path() / "0001.png"));
   EXPECT_TRUE(std::filesystem::exists(temp.path() / "0002.png"));
   EXPECT_FALSE(std::filesystem::exists(temp.path() / "0003.png"));
+}
+
+// What the terminal presenter hands over to and takes back from the console.
+class FakeSharing : public ScreenSharing {
+ public:
+  void hand_over_screen(bool picture_owns_screen) override {
+    handed.push_back(picture_owns_screen);
+  }
+  void attach_picture_keys(PictureKeys*) override {}
+  std::vector<bool> handed;
+};
+
+// The terminal side of a pseudo-terminal, read all the time so that the
+// program side never blocks; take() gives what arrived since the last take.
+class PtyScreen {
+ public:
+  explicit PtyScreen(int master)
+      : reader_([this, master] {
+          char chunk[4096];
+          for (;;) {
+            const ssize_t n = ::read(master, chunk, sizeof chunk);
+            if (n <= 0) return;
+            const std::lock_guard lock(mutex_);
+            bytes_.append(chunk, static_cast<std::size_t>(n));
+          }
+        }) {}
+  ~PtyScreen() { reader_.join(); }  // ends when the program side closes
+  std::string take() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::lock_guard lock(mutex_);
+    return std::exchange(bytes_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string bytes_;
+  std::thread reader_;
+};
+
+void set_size(int fd, int columns, int rows) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  ASSERT_EQ(::ioctl(fd, TIOCSWINSZ, &size), 0);
+}
+
+TEST(TerminalPresenter, AlternateScreenRedrawnOnResizeAndLeftOnHide) {
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  termios raw{};
+  ::tcgetattr(slave, &raw);
+  ::cfmakeraw(&raw);
+  ::tcsetattr(slave, TCSANOW, &raw);
+  set_size(slave, 320, 100);
+  FakeSharing console;
+  const struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } close_master{master};  // after the reader below has stopped
+  PtyScreen screen(master);
+  {
+    TerminalPresenter presenter(slave, &console, ColourDepth::kTrueColour);
+    EXPECT_FALSE(presenter.needs_attention());
+    CgaMemory memory{};
+    presenter.show(memory);
+    EXPECT_EQ(console.handed, std::vector<bool>{true});
+    EXPECT_TRUE(presenter.needs_attention());
+    const std::string first = screen.take();
+    EXPECT_TRUE(first.starts_with("\x1b[?1049h")) << "the alternate screen first";
+
+    presenter.show(memory);
+    EXPECT_EQ(screen.take(), "") << "nothing changed, nothing written";
+    EXPECT_EQ(presenter.next_key(true), std::nullopt);
+    EXPECT_EQ(screen.take(), "");
+
+    set_size(slave, 160, 50);
+    EXPECT_EQ(presenter.next_key(true), std::nullopt);
+    const std::string resized = screen.take();
+    EXPECT_NE(resized.find("\x1b[2J"), std::string::npos) << "cleared and drawn again";
+    EXPECT_NE(resized.find("\u2580"), std::string::npos);
+
+    presenter.hide();
+    EXPECT_EQ(console.handed, (std::vector<bool>{true, false}));
+    EXPECT_NE(screen.take().find("\x1b[?1049l"), std::string::npos);
+    EXPECT_FALSE(presenter.needs_attention());
+    presenter.show(memory);
+  }
+  // Destroyed while showing: the normal screen comes back.
+  EXPECT_NE(screen.take().find("\x1b[?1049l"), std::string::npos);
+  EXPECT_EQ(console.handed.back(), false);
+  ::close(slave);
 }
 
 }  // namespace

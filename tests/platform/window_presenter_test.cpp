@@ -89,11 +89,11 @@ TEST_F(WindowPresenterTest, KeysAndClosingReachTheConsoleOnlyWhileShown) {
   auto window = WindowPresenter::open();
   ASSERT_NE(window, nullptr);
   EXPECT_GE(window->scale(), 1);
-  EXPECT_FALSE(window->has_keys()) << "hidden in text mode";
+  EXPECT_FALSE(window->needs_attention()) << "hidden in text mode";
 
   CgaMemory memory{};
   window->show(memory);
-  EXPECT_TRUE(window->has_keys());
+  EXPECT_TRUE(window->needs_attention());
   push_key(SDLK_RETURN);
   push_key(SDLK_RETURN, true);  // held: one RETURN only
   push_text("a ");
@@ -116,9 +116,9 @@ TEST_F(WindowPresenterTest, KeysAndClosingReachTheConsoleOnlyWhileShown) {
   push_close();
   window->show(memory);
   EXPECT_EQ(window->next_key(false), std::nullopt);
-  EXPECT_TRUE(window->has_keys());
+  EXPECT_TRUE(window->needs_attention());
   EXPECT_EQ(window->next_key(true), '\r');
-  EXPECT_FALSE(window->has_keys());
+  EXPECT_FALSE(window->needs_attention());
   EXPECT_EQ(window->next_key(true), std::nullopt);
 
   // Keys pressed in text mode are not kept for later.

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The terminal presenter under tmux: the half-block picture on the alternate
 # screen matches the saved snapshot cell for cell (24-bit and 256 colours),
-# the blank stops a run while the picture is shown (demo), and the normal
-# screen comes back after RETURN and after Ctrl-C.
+# the blank stops a run while the picture is shown and a resized terminal
+# gets the picture again (demo), and the normal screen comes back after
+# RETURN and after Ctrl-C.
 # Usage: terminal_smoke_test.sh demo|korvel PROGRAM PICTURE_CHECK
 #   demo:   the presenter demo (a fixed test picture)
 #   korvel: the program itself with a first model, SD and GD
@@ -94,6 +95,11 @@ if [ "$kind" = demo ]; then
     compare "$work/$colours/0001.png" "demo picture ($colours)"
     tmux_ send-keys -t smoke Space
     sleep 0.2
+    # Smaller and back while the program waits: the picture is drawn again.
+    tmux_ resize-window -t smoke -x 200 -y 60
+    sleep 0.3
+    tmux_ resize-window -t smoke -x 320 -y 100
+    compare "$work/$colours/0001.png" "demo picture after resizing ($colours)"
     tmux_ send-keys -t smoke Enter
     wait_for_text "BACK IN TEXT MODE" || fail "no text after RETURN ($colours)"
     wait_for_text "RUN INTERRUPTED" || fail "the blank did not stop the run ($colours)"

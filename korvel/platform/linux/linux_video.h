@@ -33,7 +33,7 @@ class LinuxVideo : public Video, public PictureKeys {
 
   void settle() override;
   std::optional<char> next_key(bool waiting) override { return presenter_.next_key(waiting); }
-  bool has_keys() const override { return presenter_.has_keys(); }
+  bool needs_attention() const override { return presenter_.needs_attention(); }
 
   // The number of times the presenter was asked to show the picture.
   long shows() const { return shows_; }

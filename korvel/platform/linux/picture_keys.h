@@ -14,8 +14,9 @@ class PictureKeys {
   virtual void settle() = 0;
   // A key typed into the picture, without waiting (see Presenter::next_key).
   virtual std::optional<char> next_key(bool waiting) = 0;
-  // Whether keys can arrive from the picture now.
-  virtual bool has_keys() const = 0;
+  // Whether the picture must be looked at now and then while waiting (see
+  // Presenter::needs_attention).
+  virtual bool needs_attention() const = 0;
 };
 
 // A console on Linux, which may share its screen and keyboard with a picture

@@ -12,16 +12,32 @@ std::string PipedConsole::next_line(std::size_t max) {
   return std::move(*line);
 }
 
+void PipedConsole::put(std::string_view bytes) {
+  if (holding_) {
+    held_.append(bytes);
+  } else {
+    output_.append(bytes);
+  }
+}
+
+void PipedConsole::hand_over_screen(bool picture_owns_screen) {
+  output_.flush();
+  holding_ = picture_owns_screen;
+  if (holding_ || held_.empty()) return;
+  output_.append(held_);
+  held_.clear();
+}
+
 std::string PipedConsole::read_line(std::size_t max) {
   std::string line = next_line(max);
-  output_.append(line);
-  output_.append('\r');
+  put(line);
+  put("\r");
   return line;
 }
 
 void PipedConsole::wait_return() {
   next_line(0);  // every character before the RETURN is refused
-  output_.append('\r');
+  put("\r");
 }
 
 std::optional<char> PipedConsole::poll_key() {

@@ -20,8 +20,11 @@ namespace korvel::platform {
 class PipedConsole : public Console, public ScreenSharing {
  public:
   PipedConsole(int input_fd, int output_fd) : input_(input_fd), output_(output_fd) {}
+  ~PipedConsole() override { hand_over_screen(false); }
+  PipedConsole(const PipedConsole&) = delete;
+  PipedConsole& operator=(const PipedConsole&) = delete;
 
-  void write(std::string_view bytes) override { output_.append(bytes); }
+  void write(std::string_view bytes) override { put(bytes); }
   std::string read_line(std::size_t max) override;
   void wait_return() override;
   std::optional<char> poll_key() override;
@@ -30,17 +33,21 @@ class PipedConsole : public Console, public ScreenSharing {
   void set_cursor(int, int) override {}
   void flush() override { output_.flush(); }
 
-  // The transcript keeps every byte, so output is only pushed out first.
-  void hand_over_screen(bool) override { output_.flush(); }
+  // The transcript keeps every byte: while the picture owns the terminal's
+  // screen the output is held back, and follows once the picture is gone.
+  void hand_over_screen(bool picture_owns_screen) override;
   void attach_picture_keys(PictureKeys* keys) override { picture_ = keys; }
 
   const BufferedOutput& output() const { return output_; }
 
  private:
   std::string next_line(std::size_t max);
+  void put(std::string_view bytes);
   LineReader input_;
   BufferedOutput output_;
   PictureKeys* picture_ = nullptr;
+  bool holding_ = false;
+  std::string held_;
 };
 
 }  // namespace korvel::platform

@@ -24,9 +24,10 @@ class Presenter {
     (void)waiting;
     return std::nullopt;
   }
-  // Whether keys can come from the presenter now (a window on screen), so a
-  // waiting console must look at it as well as at its own input.
-  virtual bool has_keys() const { return false; }
+  // Whether a waiting console must look at the presenter now and then, as
+  // well as at its own input: keys may come from a window on screen, and a
+  // picture in the terminal follows the terminal's size.
+  virtual bool needs_attention() const { return false; }
 };
 
 // Nothing is shown; the picture lives only in memory.

@@ -101,7 +101,7 @@ void TerminalConsole::write(std::string_view bytes) {
 }
 
 bool TerminalConsole::wait_for_input() {
-  if (picture_ == nullptr || !picture_->has_keys()) return true;
+  if (picture_ == nullptr || !picture_->needs_attention()) return true;
   pollfd request{input_fd_, POLLIN, 0};
   return ::poll(&request, 1, kPictureKeyIntervalMs) != 0;
 }

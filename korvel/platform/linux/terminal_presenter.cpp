@@ -53,14 +53,31 @@ void TerminalPresenter::write_all(const std::string& bytes) {
   write_fully(fd_, bytes);
 }
 
-void TerminalPresenter::show(const CgaMemory& memory) {
+void TerminalPresenter::read_size(int& columns, int& rows) const {
   winsize size{};
-  int columns = 80;
-  int rows = 24;
+  columns = 80;
+  rows = 24;
   if (::ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
     columns = size.ws_col;
     rows = size.ws_row;
   }
+}
+
+std::optional<char> TerminalPresenter::next_key(bool waiting) {
+  if (waiting && shown_ && memory_ != nullptr) {
+    int columns = 0;
+    int rows = 0;
+    read_size(columns, rows);
+    if (columns != columns_ || rows != rows_) show(*memory_);
+  }
+  return std::nullopt;
+}
+
+void TerminalPresenter::show(const CgaMemory& memory) {
+  memory_ = &memory;
+  int columns = 0;
+  int rows = 0;
+  read_size(columns, rows);
   std::string out;
   if (!shown_) {
     if (console_ != nullptr) console_->hand_over_screen(true);

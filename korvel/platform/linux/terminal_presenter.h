@@ -21,14 +21,21 @@ class TerminalPresenter : public Presenter {
 
   void show(const CgaMemory& memory) override;
   void hide() override;
+  // While a console waits: the picture is drawn again when the terminal's
+  // size has changed. The terminal's own keys reach the console directly.
+  std::optional<char> next_key(bool waiting) override;
+  bool needs_attention() const override { return shown_; }
 
  private:
+  // The terminal's size in cells, or 80 x 24 when it cannot be asked.
+  void read_size(int& columns, int& rows) const;
   void write_all(const std::string& bytes);
 
   int fd_;
   ScreenSharing* console_;
   ColourDepth depth_;
   bool shown_ = false;
+  const CgaMemory* memory_ = nullptr;  // the memory last shown
   int columns_ = 0;
   int rows_ = 0;
   std::vector<HalfBlockCell> cells_;

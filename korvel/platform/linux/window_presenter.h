@@ -25,7 +25,7 @@ class WindowPresenter : public Presenter {
   void show(const CgaMemory& memory) override;
   void hide() override;
   std::optional<char> next_key(bool waiting) override;
-  bool has_keys() const override { return visible_ || closed_; }
+  bool needs_attention() const override { return visible_ || closed_; }
 
   int scale() const { return scale_; }
 
