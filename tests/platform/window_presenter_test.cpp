@@ -111,14 +111,26 @@ TEST_F(WindowPresenterTest, KeysAndClosingReachTheConsoleOnlyWhileShown) {
   window->show(memory);
   EXPECT_EQ(window->next_key(false), ' ');
 
-  // Closing hides the window; a run's poll does not take it, the next wait
-  // takes it as RETURN.
+  // Closing hides the window, also from the rest of the run's drawing; a
+  // run's poll does not take it, the next wait takes it as RETURN.
   push_close();
+  window->show(memory);
+  EXPECT_EQ(window->next_key(false), std::nullopt);
   window->show(memory);
   EXPECT_EQ(window->next_key(false), std::nullopt);
   EXPECT_TRUE(window->needs_attention());
   EXPECT_EQ(window->next_key(true), '\r');
   EXPECT_FALSE(window->needs_attention());
+  EXPECT_EQ(window->next_key(true), std::nullopt);
+
+  // A close no wait took does not end the next command's wait.
+  window->hide();
+  window->show(memory);
+  push_close();
+  window->show(memory);
+  window->hide();
+  window->show(memory);
+  EXPECT_TRUE(window->needs_attention());
   EXPECT_EQ(window->next_key(true), std::nullopt);
 
   // Keys pressed in text mode are not kept for later.

@@ -92,6 +92,9 @@ WindowPresenter::WindowPresenter(std::unique_ptr<Handles> handles, int scale)
 WindowPresenter::~WindowPresenter() = default;
 
 void WindowPresenter::show(const CgaMemory& memory) {
+  // Closed by the user: it stays closed until the RETURN it stands for is
+  // taken or text mode comes.
+  if (closed_) return;
   if (!visible_) {
     pump_events();  // what came while hidden is not for this picture
     visible_ = true;
@@ -117,6 +120,7 @@ void WindowPresenter::present() {
 }
 
 void WindowPresenter::hide() {
+  closed_ = false;  // a command without a wait leaves no RETURN for the next
   if (!visible_) return;
   visible_ = false;
   SDL_HideWindow(handles_->window);

@@ -11,8 +11,8 @@ namespace korvel::platform {
 // The picture in an SDL window, enlarged by a whole factor, shown in graphics
 // mode and hidden in text mode. Keys typed into the window reach the console
 // through next_key(): RETURN as '\r', printable keys (the blank among them)
-// as themselves, backspace as '\b'; closing the window hides it and counts as
-// RETURN for the next wait.
+// as themselves, backspace as '\b'; closing the window hides it until text
+// mode and counts as RETURN for the next wait.
 class WindowPresenter : public Presenter {
  public:
   // Nothing when no real display is available (SDL's offscreen and dummy
