@@ -14,9 +14,13 @@ void command_loop(Program& program) {
   while (program.shell.mode == ShellMode::kCommandLoop) {
     // A handler that failed half-way must not leave later output on the printer.
     program.text.printer_off();
-    program.text.message("\r\n\n\nGIVE COMMAND(H=HELP): ");
-    close_dat_file(program);
-    program.shell.command_line = program.text.read_line(kCommandLineMax);
+    if (program.shell.command_pending) {
+      program.shell.command_pending = false;
+    } else {
+      program.text.message("\r\n\n\nGIVE COMMAND(H=HELP): ");
+      close_dat_file(program);
+      program.shell.command_line = program.text.read_line(kCommandLineMax);
+    }
     execute_command(program);
   }
 }

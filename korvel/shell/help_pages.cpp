@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "korvel/shell/command_loop.h"
 #include "korvel/shell/program.h"
 #include "korvel/text/text_io.h"
 
@@ -115,14 +114,15 @@ void write_page(TextIo& text, const HelpPage& page) {
 }
 
 // The pause between pages on the screen. A typed command ends the help and
-// runs at once; true when the help goes on.
+// is left to the command loop, which runs it at once; true when the help
+// goes on.
 bool pause_continues(Program& program) {
   if (program.text.printer_switch()) return true;
   program.text.message(kPause);
   std::string line = program.text.read_line(kCommandLineMax);
   if (line.size() <= 1) return true;
   program.shell.command_line = std::move(line);
-  execute_command(program);
+  program.shell.command_pending = true;
   return false;
 }
 

@@ -14,6 +14,10 @@ struct ShellState {
   // The last line read at the command prompt or the start menu, with the
   // carriage return that ended it. Handlers take their arguments from it.
   std::string command_line;
+  // A command typed at a pause: the command loop runs it, without a prompt,
+  // once the command that paused has returned, so commands typed at pauses
+  // never nest however many follow each other.
+  bool command_pending = false;
 
   // Set when a model is typed or loaded and by CS; cleared by every run.
   bool nothing_calculated = false;

@@ -4,7 +4,8 @@
 # DELTA 1E-8) ended by SIGTERM, SIGINT or SIGHUP leaves the whole transcript
 # up to the interruption and ends by that signal; a lost standard output is
 # said once on standard error and gives exit code 1; a reader that goes away
-# ends the program by SIGPIPE.
+# ends the program by SIGPIPE. A printer that blocks, fails or loses its
+# reader is told once and the session goes on.
 # Usage: endings_test.sh KORVEL_BINARY
 set -u
 korvel=$1
@@ -59,4 +60,37 @@ status=$?
 [ "$(cat status)" -eq 141 ] || fail "reader gone: exit status $(cat status), expected SIGPIPE"
 
 [ $failures -eq 0 ] && echo "ok   lost standard output"
+
+# Printers that block, fail or go away: the session goes on to its end, the
+# user is told once on standard error, the screen stream is unchanged.
+told() { # path
+  [ "$(wc -l < err)" -eq 1 ] &&
+    grep -qx "korvel: printer $1: .*; printer output is lost until it works again" err
+}
+printf 'N\nLP\nF\nDC\nA\nY\n' > printing.input
+"$korvel" < printing.input > expected 2> /dev/null
+mkfifo fifo
+mkdir -p folder
+for printer in "$work/fifo" /dev/full "$work/folder" "$work/missing/KORVEL.PRN"; do
+  timeout 10 "$korvel" --printer="$printer" < printing.input > out 2> err
+  status=$?
+  [ "$status" -eq 0 ] || fail "printer $printer: exit status $status"
+  told "$printer" || fail "printer $printer: message $(cat err)"
+  cmp -s expected out || fail "printer $printer: the screen stream changed"
+done
+
+# A reader that leaves after 10 bytes: the help printed fifty times cannot
+# fit into the pipe, so a write meets the missing reader.
+exec 3<> fifo
+head -c 10 <&3 > /dev/null &
+exec 3<&-
+{ echo N; i=0; while [ $i -lt 50 ]; do echo HP; i=$((i + 1)); done; echo DC; } > many.input
+timeout 20 "$korvel" --printer="$work/fifo" < many.input > out 2> err
+status=$?
+[ "$status" -eq 0 ] || fail "printer reader gone: exit status $status"
+told "$work/fifo" && grep -q 'Broken pipe' err || fail "printer reader gone: message $(cat err)"
+tail -c 80 out | grep -q 'NOT PRESENT YET' || fail "printer reader gone: the session stopped early"
+wait
+
+[ $failures -eq 0 ] && echo "ok   failing printers"
 exit $failures

@@ -1,3 +1,5 @@
+#include <pthread.h>
+
 #include <string>
 
 #include "tests/session/session.h"
@@ -38,6 +40,43 @@ TEST(Help, CommandTypedAtAPauseRunsAtOnce) {
   illegal.type_lines({"N", "H", "Q"});
   illegal.run();
   EXPECT_BYTES(illegal.reply(2), std::string(kIllegalCommand) + std::string(kPrompt));
+}
+
+// Runs `body` on a thread with a stack of `bytes`.
+void on_small_stack(std::size_t bytes, void (*body)(void*), void* argument) {
+  struct Call {
+    void (*body)(void*);
+    void* argument;
+  } call{body, argument};
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(
+                &thread, &attributes,
+                [](void* c) -> void* {
+                  static_cast<Call*>(c)->body(static_cast<Call*>(c)->argument);
+                  return nullptr;
+                },
+                &call),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+// Each H typed at the pause of the help before starts a help of its own; on
+// a small stack so many would overflow it if each ran inside the last.
+TEST(Help, CommandsTypedAtPausesDoNotNest) {
+  constexpr int kHelps = 20000;
+  Session s;
+  s.type("N");
+  for (int i = 0; i < kHelps; ++i) s.type("H");
+  s.type("DC");
+  on_small_stack(
+      512 * 1024, [](void* session) { static_cast<Session*>(session)->run(); }, &s);
+  EXPECT_EQ(s.machine().console.lines_left(), 0u);
+  EXPECT_BYTES(s.reply(kHelps + 1), "\r\nNOT PRESENT YET\r\n" + std::string(kPrompt));
+  EXPECT_TRUE(s.reply(kHelps).starts_with("\r\n***** COMMAND INFORMATION *****\r\n"));
 }
 
 TEST(Help, HelpOnThePrinterHasNoPauses) {

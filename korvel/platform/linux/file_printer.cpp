@@ -2,27 +2,14 @@
 
 namespace korvel::platform {
 
-FilePrinter::~FilePrinter() {
-  if (file_ != nullptr) std::fclose(file_);
-}
-
 void FilePrinter::put(std::uint8_t byte) {
-  if (file_ == nullptr) {
-    // A printer that cannot be reached swallows the bytes; the program checks
-    // no printer status.
-    if (failed_) return;
-    file_ = std::fopen(path_.c_str(), "ab");
-    if (file_ == nullptr) {
-      failed_ = true;
-      return;
-    }
-    std::setvbuf(file_, nullptr, _IOLBF, BUFSIZ);
-  }
-  std::fputc(byte, file_);
+  line_.push_back(static_cast<char>(byte));
+  if (byte == '\n' || line_.size() >= kLimit) flush();
 }
 
 void FilePrinter::flush() {
-  if (file_ != nullptr) std::fflush(file_);
+  stream_.write(line_.data(), line_.size());
+  line_.clear();
 }
 
 }  // namespace korvel::platform

@@ -1,44 +1,40 @@
 #include "korvel/platform/linux/serial_device.h"
 
-#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 namespace korvel::platform {
+namespace {
 
-SerialDevice::~SerialDevice() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-bool SerialDevice::open_device() {
-  if (fd_ >= 0) return true;
-  if (failed_) return false;
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd_ < 0) failed_ = true;
-  return fd_ >= 0;
-}
-
-void SerialDevice::initialise() {
-  if (!open_device() || !::isatty(fd_)) return;
+void set_line(int fd) {
   termios settings{};
-  if (::tcgetattr(fd_, &settings) != 0) return;
+  if (!::isatty(fd) || ::tcgetattr(fd, &settings) != 0) return;
   ::cfmakeraw(&settings);
   ::cfsetispeed(&settings, B9600);
   ::cfsetospeed(&settings, B9600);
   settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
   settings.c_cflag |= CS7 | CLOCAL;
-  ::tcsetattr(fd_, TCSANOW, &settings);
+  ::tcsetattr(fd, TCSANOW, &settings);
+}
+
+}  // namespace
+
+SerialDevice::SerialDevice(std::string path)
+    : stream_("plotter", std::move(path), [this](int fd) {
+        if (initialised_) set_line(fd);
+      }) {}
+
+void SerialDevice::initialise() {
+  // Set up at every initialisation, as the old port was; a line opened now
+  // or later is set up as it opens.
+  const bool was_open = stream_.is_open();
+  initialised_ = true;
+  if (stream_.open() && was_open) set_line(stream_.fd());
 }
 
 void SerialDevice::send(std::uint8_t byte) {
-  if (!open_device()) return;
-  for (;;) {
-    const ssize_t n = ::write(fd_, &byte, 1);
-    if (n < 0 && errno == EINTR) continue;
-    return;  // the status of a send is not examined
-  }
+  const char c = static_cast<char>(byte);
+  stream_.write(&c, 1);  // the status of a send is not examined
 }
 
 }  // namespace korvel::platform

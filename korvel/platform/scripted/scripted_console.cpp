@@ -51,6 +51,7 @@ void ScriptedConsole::wait_return() {
 
 std::optional<char> ScriptedConsole::poll_key() {
   ++polls_since_line_;
+  if (poll_limit_ > 0 && polls_since_line_ >= poll_limit_) return ' ';
   if (inputs_.empty() || !inputs_.front().is_key) return std::nullopt;
   if (inputs_.front().step > polls_since_line_) return std::nullopt;
   const char key = inputs_.front().key;

@@ -24,6 +24,10 @@ class ScriptedConsole : public Console {
  public:
   void add_line(std::string line);
   void add_key(char key, int step);
+  // After `polls` keyboard polls without a line read in between, every poll
+  // sees the blank key, so no run goes on longer than that many steps
+  // (0: no limit). For fuzzing, where the lines typed decide the runs.
+  void set_poll_limit(int polls) { poll_limit_ = polls; }
 
   void write(std::string_view bytes) override { screen_.append(bytes); }
   std::string read_line(std::size_t max) override;
@@ -60,6 +64,7 @@ class ScriptedConsole : public Console {
   std::vector<std::size_t> line_starts_;
   std::vector<std::size_t> line_ends_;
   int polls_since_line_ = 0;
+  int poll_limit_ = 0;
   int screen_clears_ = 0;
   int text_mode_sets_ = 0;
 };
