@@ -269,6 +269,19 @@ TEST(GraphicsDisplay, HardCopyPrintsTheSavedPictureInBands) {
   }
 }
 
+// SF draws its run as SD does, while the file takes the records.
+TEST(GraphicsDisplay, ResultsFileRunDrawsLikeTheDisplayRun) {
+  Session session;
+  session.before_start_menu(time_model({{1, "CON", {1}, 0, 1}, {2, "CON", {0}, 0, 1}}));
+  session.type_lines({"N", "SF", "OUT.RES", ""});
+  session.run();
+  ExpectedPicture want;
+  want.row(0, 0, 319, 1);
+  want.row(199, 0, 319, 2);
+  EXPECT_PICTURE(saved(session), want.bytes);
+  EXPECT_EQ(session.file("OUT.RES").size(), (4u + 11u) * 72u);
+}
+
 // The multi-run draws every run's curve on one picture, each beginning anew.
 TEST(GraphicsDisplay, MultiRunDrawsEachRunOnTheSavedPicture) {
   Session session;
