@@ -75,6 +75,55 @@ void BM_RealRun(benchmark::State& state) {
 }
 BENCHMARK(BM_RealRun)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// A second mix, weighted as a profile of real models found them: of every 18
+// blocks two each of FIO, INT and ADL (the latch pass serves all six), three
+// GAI, three SUM, one each of SIN, MUL, NOI, LIM, CON and FNC.
+void generate_lag_model(ModelStore& store, int groups) {
+  store.new_model();
+  for (int g = 0; g < groups; ++g) {
+    const auto n = [g](int k) { return static_cast<std::int16_t>(18 * g + k + 1); };
+    const std::int16_t previous = g == 0 ? n(0) : static_cast<std::int16_t>(18 * (g - 1) + 5);
+    add_record(store, n(0), "NOI", {});
+    add_record(store, n(1), "INT", {n(12)}, {0.0});
+    add_record(store, n(2), "GAI", {n(0), n(1)}, {0.5});
+    add_record(store, n(3), "SUM", {n(2), static_cast<std::int16_t>(-n(1)), previous});
+    add_record(store, n(4), "LIM", {n(3)}, {-1.0, 1.0});
+    add_record(store, n(5), "MUL", {n(4), n(2)});
+    add_record(store, n(6), "FIO", {n(5)}, {1.0, 0.5, 0.0});
+    add_record(store, n(7), "ADL", {n(4)}, {0.0});
+    add_record(store, n(8), "FIO", {n(7)}, {1.0, 0.25, 0.0});
+    add_record(store, n(9), "ADL", {n(6)}, {0.0});
+    add_record(store, n(10), "GAI", {n(8)}, {0.5});
+    add_record(store, n(11), "SUM", {n(10), n(9)});
+    add_record(store, n(12), "SIN", {n(11)});
+    add_record(store, n(13), "INT", {n(12)}, {0.0});
+    add_record(store, n(14), "GAI", {n(13)}, {0.25});
+    add_record(store, n(15), "CON", {}, {0.5});
+    add_record(store, n(16), "FNC", {n(3)}, {-1.0, -1.0, 0.0, 0.0, 1.0, 2.0});
+    add_record(store, n(17), "SUM", {n(14), n(15)});
+  }
+  store.set_delta(r(kDelta));
+  store.set_final_time(r((kSteps - 1) * kDelta));
+  set_plot(store, 0, 0, -2.0, -1.0);
+  set_plot(store, 1, 7, -1.0, 1.0);
+  for (int e = 2; e < 5; ++e) set_plot(store, e, kEmptyPlotEntry, 0.0, 0.0);
+}
+
+void BM_RealRunLagMix(benchmark::State& state) {
+  platform::ScriptedConsole console;
+  Machine m(console);
+  generate_lag_model(m.store, static_cast<int>(state.range(0)) / 18);
+  if (sort_model(m.store, m.text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
+  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::step_for);
+  for (auto _ : state) {
+    if (driver.run(sim::RunMode::kStart, output::mode::kNumeric) != sim::RunOutcome::kCompleted) {
+      state.SkipWithError("run stopped");
+    }
+  }
+  set_counters(state, static_cast<double>(m.store.block_count()) * kSteps);
+}
+BENCHMARK(BM_RealRunLagMix)->Arg(1008)->Unit(benchmark::kMillisecond);
+
 // ---- The same plan with hardware float -------------------------------------
 
 struct FloatRun;

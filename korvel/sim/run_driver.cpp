@@ -1,6 +1,7 @@
 #include "korvel/sim/run_driver.h"
 
 #include "korvel/model/model_store.h"
+#include "korvel/model/stored.h"
 #include "korvel/sim/run_state.h"
 #include "korvel/sim/structure_fingerprint.h"
 #include "korvel/text/number_text.h"
@@ -74,12 +75,13 @@ RunDriver::StepEnd RunDriver::step() {
 }
 
 bool RunDriver::evaluate() {
-  const std::span<const PlannedBlock> blocks = plan_.blocks();
-  RunMemo* memos = plan_.memos().data();
+  const PlannedBlock* const blocks = plan_.blocks().data();
+  const std::size_t count = plan_.blocks().size();
+  RunMemo* const memos = plan_.memos().data();
   StepContext context{plan_.inputs(), input_values_.data(), run_};
-  for (std::size_t at = 0; at < blocks.size(); ++at) {
+  for (std::size_t at = 0; at < count; ++at) {
     const PlannedBlock& b = blocks[at];
-    if (!b.step(b, context, &memos[at])) {
+    if (!b.step(b, context, &memos[at])) [[unlikely]] {
       calculation_error(b.number);
       return false;
     }
@@ -88,21 +90,20 @@ bool RunDriver::evaluate() {
 }
 
 bool RunDriver::latch() {
-  const std::span<const PlannedBlock> blocks = plan_.blocks();
-  for (const std::uint32_t index : plan_.history_blocks()) {
-    const PlannedBlock& b = blocks[index];
-    const std::span<const PlannedInput> inputs = plan_.inputs_of(b);
-    Real sum = inputs.empty() ? Real() : inputs[0].value();
-    for (std::size_t i = 1; i < inputs.size(); ++i) {
+  const PlannedInput* const all_inputs = plan_.inputs();
+  for (const PlannedLatch& l : plan_.latches()) {
+    const PlannedInput* inputs = all_inputs + l.first_input;
+    Real sum = l.input_count == 0 ? Real() : inputs[0].value();
+    for (std::uint32_t i = 1; i < l.input_count; ++i) {
       const RealResult r = add(sum, inputs[i].value());
-      if (!r.ok) {
+      if (!r.ok) [[unlikely]] {
         run_.text.message(kCalculationErrorMessage);
-        calculation_error(b.number);
+        calculation_error(l.number);
         return false;
       }
       sum = r.value;
     }
-    b.view().set_work(0, sum);
+    store_real(l.latched, sum);
   }
   return true;
 }

@@ -18,14 +18,14 @@ RunPlan::RunPlan() {
   // Reserved once, so that no run ever allocates.
   blocks_.reserve(kMaxBlocks);
   inputs_.reserve(kRecordCapacity / 2);
-  history_.reserve(kMaxBlocks);
+  latches_.reserve(kMaxBlocks);
   memos_.reserve(kMaxBlocks);
 }
 
 bool RunPlan::build(ModelStore& store, RunState& run, StepLookup steps) {
   blocks_.clear();
   inputs_.clear();
-  history_.clear();
+  latches_.clear();
   max_inputs_ = 0;
   run.clear_records();
   if (store.block_count() == 0 || !resolve_records(store, run, steps)) {
@@ -70,7 +70,10 @@ bool RunPlan::resolve_records(ModelStore& store, RunState& run, StepLookup steps
       inputs_.push_back({source + record_offset::kOutput, n < 0 ? 0x80000000u : 0u});
     }
     if (b.input_count > max_inputs_) max_inputs_ = b.input_count;
-    if (b.history) history_.push_back(static_cast<std::uint32_t>(blocks_.size()));
+    if (b.history) {
+      latches_.push_back(
+          {b.record + record_offset::kWorkArea, b.first_input, b.input_count, b.number});
+    }
     blocks_.push_back(b);
   }
   return true;

@@ -54,6 +54,15 @@ struct PlannedBlock {
   RecordView view() const { return RecordView(record, header_words); }
 };
 
+// The latch of one history block: where its input sum is kept (the first
+// real of its work area) and the inputs that form it.
+struct PlannedLatch {
+  std::uint8_t* latched;
+  std::uint32_t first_input;
+  std::uint32_t input_count;
+  std::int16_t number;
+};
+
 // The model's references resolved once per run: blocks in execution order,
 // their inputs as direct references, the plot entries. The records themselves
 // are never rewritten, so every block number stays in the store.
@@ -68,8 +77,8 @@ class RunPlan {
   bool build(ModelStore& store, RunState& run, StepLookup steps);
 
   std::span<const PlannedBlock> blocks() const { return blocks_; }
-  // Positions in blocks() of the history blocks, in execution order.
-  std::span<const std::uint32_t> history_blocks() const { return history_; }
+  // The latches of the history blocks, in execution order.
+  std::span<const PlannedLatch> latches() const { return latches_; }
   const PlannedInput* inputs() const { return inputs_.data(); }
   std::span<const PlannedInput> inputs_of(const PlannedBlock& b) const {
     return {inputs_.data() + b.first_input, b.input_count};
@@ -85,7 +94,7 @@ class RunPlan {
 
   std::vector<PlannedBlock> blocks_;
   std::vector<PlannedInput> inputs_;
-  std::vector<std::uint32_t> history_;
+  std::vector<PlannedLatch> latches_;
   std::vector<RunMemo> memos_;
   std::uint32_t max_inputs_ = 0;
   output::PlotFrame frame_;
