@@ -6,8 +6,6 @@
 namespace korvel::output {
 namespace {
 
-constexpr Real kHalf = Real::from_bits(0x3F800000);
-
 void print_division_note(DivisionNote note, TextIo& text) {
   if (note == DivisionNote::kZeroDivide) text.message(kZeroDivideMessage);
   if (note == DivisionNote::kOverflow) text.message(kOverflowMessage);
@@ -26,7 +24,7 @@ std::optional<std::int16_t> scale(Real value, Real minimum, Real maximum, Real f
   if (!fraction.ok) return std::nullopt;
   const RealResult scaled = multiply(fraction.value, factor);
   if (!scaled.ok) return std::nullopt;
-  const RealResult rounded = add(scaled.value, kHalf);
+  const RealResult rounded = add(scaled.value, real_constants::kHalf);
   if (!rounded.ok) return std::nullopt;
   const IntResult integer = to_integer(rounded.value);
   if (!integer.ok) return std::nullopt;

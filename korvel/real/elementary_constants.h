@@ -18,18 +18,19 @@ inline constexpr Real kS9 = Real::from_bits(0x399ED7AF);
 
 inline constexpr Real kLn2 = Real::from_bits(0x3FB17216);
 inline constexpr Real kRootHalf = Real::from_bits(0x3FB504F9);
-inline constexpr Real kTwo = Real::from_bits(0x40800000);
 inline constexpr Real kL3 = Real::from_bits(0x3FAAAAD3);
 inline constexpr Real kL5 = Real::from_bits(0x3F4CA01C);
 inline constexpr Real kL7 = Real::from_bits(0x3F1A1956);
 inline constexpr Real kMinusHalfLn2 = Real::from_bits(0xBF317219);
 
-inline constexpr Real kOne = Real::from_bits(0x40000000);
 inline constexpr Real kLog2E = Real::from_bits(0x4038AA66);
 inline constexpr Real kHalfLn2 = Real::from_bits(0x3F317219);
 inline constexpr Real kE1 = Real::from_bits(0x42F05C5F);
 inline constexpr Real kE2 = Real::from_bits(0x44967378);
 inline constexpr Real kE3 = Real::from_bits(0xC1C03D87);
-inline constexpr Real kMinusOne = Real::from_bits(0xC0000000);
+
+using real_constants::kOne;
+using real_constants::kTwo;
+inline constexpr Real kMinusOne = kOne.negated();
 
 }  // namespace korvel::elementary_constants

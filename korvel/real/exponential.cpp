@@ -55,7 +55,7 @@ Split split(Real t) {
   using namespace real_detail;
   const int e = exponent_of(t);
   if (e <= 0) return {0, t};
-  const std::uint32_t m = (t.bits() & kFractionMask) | kHiddenBit;
+  const std::uint32_t m = significand_of(t.bits());
   const int magnitude = static_cast<int>(m >> (24 - e));
   const int whole = t.is_negative() ? -magnitude : magnitude;
   const std::uint32_t rest = m & ((1u << (24 - e)) - 1u);

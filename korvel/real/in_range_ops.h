@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <type_traits>
 
@@ -13,14 +11,6 @@
 // underflow or cancel to zero: the same roundings without the tests, for
 // the series of the elementary functions.
 namespace korvel::real_detail {
-
-constexpr int exponent_of_bits(std::uint32_t bits) {
-  return static_cast<int>(magnitude_key(bits) >> 23) - 128;
-}
-
-constexpr std::uint32_t significand_of(std::uint32_t bits) {
-  return (bits & kFractionMask) | kHiddenBit;
-}
 
 constexpr std::uint32_t product_in_range(std::uint32_t a, std::uint32_t b) {
   const Product p = rounded_product(a, b);
@@ -34,16 +24,16 @@ constexpr std::uint32_t doubled_in_range(std::uint32_t a) {
 }
 
 // The significand of `small` aligned to the exponent of `large` (at least
-// that of `small`): shifted right, plus the last bit shifted out.
-constexpr std::uint32_t aligned_significand(std::uint32_t large, std::uint32_t small) {
+// that of `small`).
+constexpr std::uint32_t aligned_to(std::uint32_t large, std::uint32_t small) {
   const auto distance =
       static_cast<std::uint32_t>(exponent_of_bits(large) - exponent_of_bits(small));
-  return (((significand_of(small) << 1) >> std::min(distance, 31u)) + 1) >> 1;
+  return aligned_significand(significand_of(small), distance);
 }
 
 // Sum of two patterns of the same sign; `large` has the larger exponent.
 constexpr std::uint32_t sum_in_range(std::uint32_t large, std::uint32_t small) {
-  const std::uint32_t m = significand_of(large) + aligned_significand(large, small);
+  const std::uint32_t m = significand_of(large) + aligned_to(large, small);
   const std::uint32_t carry = m >> 24;
   return (large & kSignBit) |
          packed_magnitude(exponent_of_bits(large) + static_cast<int>(carry), m >> carry);
@@ -52,19 +42,19 @@ constexpr std::uint32_t sum_in_range(std::uint32_t large, std::uint32_t small) {
 // Sum of two patterns of opposite signs; `large` is the larger in
 // magnitude, so the result takes its sign.
 constexpr std::uint32_t difference_in_range(std::uint32_t large, std::uint32_t small) {
-  const std::uint32_t m = significand_of(large) - aligned_significand(large, small);
-  const int shift = std::countl_zero(m) - 8;
+  const std::uint32_t m = significand_of(large) - aligned_to(large, small);
+  const int shift = normalising_shift(m);
   return (large & kSignBit) | packed_magnitude(exponent_of_bits(large) - shift, m << shift);
 }
 
 // Sum of two patterns of either signs; `large` is the larger in magnitude.
 // One count of leading zeros normalises both a carry and a cancellation.
 constexpr std::uint32_t signed_sum_in_range(std::uint32_t large, std::uint32_t small) {
-  const std::uint32_t aligned = aligned_significand(large, small);
+  const std::uint32_t aligned = aligned_to(large, small);
   const bool opposite = ((large ^ small) & kSignBit) != 0;
   const std::uint32_t m =
       opposite ? significand_of(large) - aligned : significand_of(large) + aligned;
-  const int lead = std::countl_zero(m) - 7;  // places that bring the top bit to bit 24
+  const int lead = normalising_shift(m) + 1;  // places that bring the top bit to bit 24
   return (large & kSignBit) |
          packed_magnitude(exponent_of_bits(large) + 1 - lead, (m << lead) >> 1);
 }
@@ -147,9 +137,8 @@ constexpr Unpacked times(Unpacked a, Unpacked b) {
 template <std::uint32_t kDivisor>
 constexpr Unpacked quotient_by(Unpacked a) {
   constexpr Unpacked kD = unpacked(kDivisor);
-  const std::uint64_t q = (a.significand << 24) / kD.significand;
-  const auto wide = static_cast<int>(q >> 24);
-  return {(q >> wide) + (q & static_cast<std::uint64_t>(wide)), a.exponent - kD.exponent + wide};
+  const auto q = rounded_quotient((a.significand << 24) / kD.significand);
+  return {q.significand, a.exponent - kD.exponent + q.exponent_step};
 }
 
 }  // namespace korvel::real_detail

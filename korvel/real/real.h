@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace korvel {
@@ -57,12 +56,14 @@ inline IntResult to_integer(Real a);
 inline Real from_integer(std::int16_t n);
 
 // Stored layout: high word first, each word low byte first.
-inline std::array<std::uint8_t, 4> to_bytes(Real r);
-inline Real from_bytes(const std::uint8_t* bytes);
+inline Real load_real(const std::uint8_t* p);
+inline void store_real(std::uint8_t* p, Real r);
 
 namespace real_constants {
 inline constexpr Real kZero = Real::from_bits(0);
+inline constexpr Real kHalf = Real::from_bits(0x3F800000);
 inline constexpr Real kOne = Real::from_bits(0x40000000);
+inline constexpr Real kTwo = Real::from_bits(0x40800000);
 inline constexpr Real kTen = Real::from_bits(0x41A00000);
 inline constexpr Real kTenth = Real::from_bits(0x3E4CCCCD);
 }  // namespace real_constants

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "korvel/real/real.h"
 #include "korvel/real/working_form.h"
 
@@ -30,10 +28,8 @@ constexpr ByMagnitude by_magnitude(std::uint32_t a, std::uint32_t b) {
 // tie of opposite signs cancels to zero).
 constexpr RealResult add_nonzero(std::uint32_t first, std::uint32_t second) {
   const auto [a, b, key_a, distance] = by_magnitude(first, second);
-  // (m >> d) plus bit d - 1 of m, for every distance d from 0 to 255.
-  const std::uint32_t aligned =
-      (((((b & kFractionMask) | kHiddenBit) << 1) >> std::min(distance, 31u)) + 1) >> 1;
-  const std::uint32_t base = (a & kFractionMask) | kHiddenBit;
+  const std::uint32_t aligned = aligned_significand(significand_of(b), distance);
+  const std::uint32_t base = significand_of(a);
   const int exponent = static_cast<int>(key_a >> 23) - 128;
 
   if (((a ^ b) & kSignBit) == 0) {
@@ -46,7 +42,7 @@ constexpr RealResult add_nonzero(std::uint32_t first, std::uint32_t second) {
   }
   const std::uint32_t m = base - aligned;
   if (m == 0) return {Real{}};
-  const int shift = std::countl_zero(m) - 8;
+  const int shift = normalising_shift(m);
   if (exponent - shift < kMinExponent) [[unlikely]]
     return {Real{}};
   return {Real::from_bits((a & kSignBit) | packed_magnitude(exponent - shift, m << shift))};
@@ -68,7 +64,7 @@ inline RealResult add_bits(std::uint32_t first, std::uint32_t second) {
   const auto [a, b, key_a, distance] = by_magnitude(first, second);
   if ((distance > 25) | (key_a >= kExponentMask)) [[unlikely]]  // or e = 127
     return add_rare(a, b);
-  const std::uint32_t aligned = (((((b << 1) & 0x00FFFFFEu) | kCarryBit) >> distance) + 1) >> 1;
+  const std::uint32_t aligned = shifted_rounded(significand_of(b), distance);
   const std::uint32_t fraction = a & kFractionMask;
   if (((a ^ b) & kSignBit) == 0) {
     const std::uint32_t sum = fraction + aligned;

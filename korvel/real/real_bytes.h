@@ -1,19 +1,28 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "korvel/real/real.h"
 
 namespace korvel {
 
-// Stored layout: high word first, each word low byte first.
-inline std::array<std::uint8_t, 4> to_bytes(Real r) {
-  const std::uint32_t b = r.bits();
-  return {static_cast<std::uint8_t>(b >> 16), static_cast<std::uint8_t>(b >> 24),
-          static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(b >> 8)};
+static_assert(std::endian::native == std::endian::little,
+              "stored reals are read as little-endian words");
+
+// Stored layout of a real in the model store and model files: high word
+// first, each word low byte first. The four bytes read as a little-endian
+// word are the value's bits rotated by 16.
+inline Real load_real(const std::uint8_t* p) {
+  std::uint32_t raw;
+  std::memcpy(&raw, p, 4);
+  return Real::from_bits(std::rotl(raw, 16));
 }
 
-inline Real from_bytes(const std::uint8_t* bytes) {
-  return Real::from_bits(std::uint32_t{bytes[0]} << 16 | std::uint32_t{bytes[1]} << 24 |
-                         std::uint32_t{bytes[2]} | std::uint32_t{bytes[3]} << 8);
+inline void store_real(std::uint8_t* p, Real r) {
+  const std::uint32_t raw = std::rotl(r.bits(), 16);
+  std::memcpy(p, &raw, 4);
 }
 
 }  // namespace korvel

@@ -7,14 +7,12 @@ namespace korvel {
 
 namespace real_detail {
 
-// Packs the integer part of ma * 2^24 / mb: a quotient of 25 bits is
-// rounded on its last one, 24 bits stay as they are.
+// Packs the integer part of ma * 2^24 / mb, rounded.
 inline DivisionResult finish_quotient(bool negative, int exponent, std::uint32_t quotient) {
-  const std::uint32_t wide = quotient >> 24;
-  const std::uint32_t m = (quotient >> wide) + (quotient & wide);
-  exponent += static_cast<int>(wide);
+  const RoundedQuotient q = rounded_quotient(quotient);
+  exponent += q.exponent_step;
   if (exponent > kMaxExponent) return {Real{}, false, DivisionNote::kOverflow};
-  return {pack(negative, exponent, m)};
+  return {pack(negative, exponent, q.significand)};
 }
 
 }  // namespace real_detail

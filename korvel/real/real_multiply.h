@@ -18,15 +18,13 @@ struct Product {
 };
 
 constexpr Product rounded_product(std::uint32_t a, std::uint32_t b) {
-  const int sum = (static_cast<int>(magnitude_key(a) >> 23) - 128) +
-                  (static_cast<int>(magnitude_key(b) >> 23) - 128);
-  const std::uint64_t product =
-      std::uint64_t{(a & kFractionMask) | kHiddenBit} * ((b & kFractionMask) | kHiddenBit);
-  const auto upper = static_cast<std::uint32_t>((product + 0x8000u) >> 16);
+  const int sum = exponent_of_bits(a) + exponent_of_bits(b);
+  const std::uint64_t product = std::uint64_t{significand_of(a)} * significand_of(b);
+  const auto upper = static_cast<std::uint32_t>(round_off_bits<16>(product));
   // With bit 31 set, m is upper >> 8 plus bit 7; with it clear, the same
   // of upper shifted one place left.
   const std::uint32_t top = upper >> 31;
-  const std::uint32_t m = ((upper >> (6 + top)) + 1) >> 1;
+  const std::uint32_t m = round_off_last_bit(upper >> (6 + top));
   return {sum, sum - 1 + static_cast<int>(top), m};
 }
 
@@ -53,24 +51,20 @@ constexpr RealResult multiply_nonzero(std::uint32_t a, std::uint32_t b) {
 // The same product with a short chain after the multiplication. Both
 // normalisations are rounded and packed side by side and the top bit of
 // the rounded product picks one; the two roundings in a row (to 32 bits,
-// then on the first dropped bit) fold into one addition, since
-// ((x >> 22) + 1) >> 1 equals (x + 2^22) >> 23. An exponent sum
+// then on the first dropped bit) fold into one, since dropping 22 bits
+// and then rounding off the last equals rounding off 23. An exponent sum
 // within -127..126 cannot overflow or underflow; the others take the
 // step-by-step path.
 constexpr RealResult multiply_fast(std::uint32_t a, std::uint32_t b) {
-  const int sum =
-      static_cast<int>(magnitude_key(a) >> 23) + static_cast<int>(magnitude_key(b) >> 23) - 256;
+  const int sum = exponent_of_bits(a) + exponent_of_bits(b);
   if (static_cast<std::uint32_t>(sum + 127) > 253u) [[unlikely]]
     return multiply_near_limits(a, b);
-  const std::uint64_t rounded =
-      std::uint64_t{(a & kFractionMask) | kHiddenBit} * ((b & kFractionMask) | kHiddenBit) +
-      0x8000u;
+  const std::uint64_t rounded = std::uint64_t{significand_of(a)} * significand_of(b) + 0x8000u;
   const auto low_field = static_cast<std::uint32_t>(sum + 125) << 23;
   const std::uint32_t shifted_once =
-      low_field + static_cast<std::uint32_t>((rounded + (std::uint64_t{1} << 22)) >> 23);
+      low_field + static_cast<std::uint32_t>(round_off_bits<23>(rounded));
   const std::uint32_t as_is =
-      low_field + kHiddenBit +
-      static_cast<std::uint32_t>((rounded + (std::uint64_t{1} << 23)) >> 24);
+      low_field + kHiddenBit + static_cast<std::uint32_t>(round_off_bits<24>(rounded));
   const std::uint32_t magnitude = (rounded >> 47) != 0 ? as_is : shifted_once;
   return {Real::from_bits(((a ^ b) & kSignBit) | (magnitude & ~kSignBit))};
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "korvel/real/elementary.h"
 #include "korvel/real/elementary_constants.h"
 #include "korvel/real/in_range_ops.h"
@@ -160,10 +162,10 @@ class FixedScaleSum {
     std::uint64_t below;
   };
   constexpr Aligned aligned(Unpacked term) const {
-    const std::uint64_t twice = term.significand << 1;
+    using real_detail::round_off_last_bit;
     const auto distance = static_cast<std::uint32_t>(top_ - 1 - term.exponent);
-    const std::uint64_t half_units = twice >> std::min(distance, 63u);
-    return {((half_units >> 1) + 1) & ~std::uint64_t{1}, (half_units + 1) >> 1};
+    const std::uint64_t half_units = (term.significand << 1) >> std::min(distance, 63u);
+    return {round_off_last_bit(half_units >> 1) << 1, round_off_last_bit(half_units)};
   }
 
   int top_;
@@ -209,7 +211,7 @@ Folded fold_and_divide(Real a) {
   const bool inverts = at_least(a, kPi);
   if (at_least(a, kHalfPi)) {
     // a from pi/2 to 2pi has the exponent 1, 2 or 3.
-    const std::uint64_t units = ((r.significand << (r.exponent - 1)) + 1) >> 1;
+    const std::uint64_t units = round_off_last_bit(r.significand << (r.exponent - 1));
     const std::uint64_t beyond_pi = units - kPiUnits;
     const std::uint64_t folded = !inverts                              ? kPiUnits - units
                                  : 2 * beyond_pi >= kHalfPiSignificand ? 2 * kPiUnits - units

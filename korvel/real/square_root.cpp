@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "korvel/real/checked_ops.h"
 #include "korvel/real/elementary.h"
 #include "korvel/real/working_form.h"
@@ -30,11 +28,10 @@ Real halved(Real g) {
 // so none needs its tests, and nothing is packed between the steps.
 real_detail::Parts newton_step_in_range(const real_detail::Parts& x, double dividend,
                                         const real_detail::Parts& g) {
-  // Quotient as in the division: 24 bits truncated, or 25 rounded on the last.
-  const auto q = static_cast<std::uint32_t>(dividend / static_cast<double>(g.significand));
-  const std::uint32_t wide = q >> 24;
-  const int quotient_exponent = x.exponent - g.exponent + static_cast<int>(wide);
-  const std::uint32_t quotient = (q >> wide) + (q & wide);
+  const real_detail::RoundedQuotient q = real_detail::rounded_quotient(
+      static_cast<std::uint32_t>(dividend / static_cast<double>(g.significand)));
+  const int quotient_exponent = x.exponent - g.exponent + q.exponent_step;
+  const std::uint32_t quotient = q.significand;
 
   // Both positive: align the smaller, add, and fold a carry and the
   // halving into the exponent.
@@ -45,7 +42,7 @@ real_detail::Parts newton_step_in_range(const real_detail::Parts& x, double divi
   const std::uint32_t small = quotient_larger ? g.significand : quotient;
   const auto distance = static_cast<std::uint32_t>(
       large_exponent - (quotient_larger ? g.exponent : quotient_exponent));
-  const std::uint32_t m = large + ((((small << 1) >> std::min(distance, 31u)) + 1) >> 1);
+  const std::uint32_t m = large + real_detail::aligned_significand(small, distance);
   const std::uint32_t carry = m >> 24;
   return {false, large_exponent + static_cast<int>(carry) - 1, m >> carry};
 }

@@ -13,10 +13,10 @@ namespace korvel::sim {
 
 // Constants the routines use, as stored bit patterns.
 namespace block_constants {
-inline constexpr Real kZero = Real::from_bits(0);
-inline constexpr Real kHalf = Real::from_bits(0x3F800000);
-inline constexpr Real kOne = Real::from_bits(0x40000000);
-inline constexpr Real kTwo = Real::from_bits(0x40800000);
+using real_constants::kHalf;
+using real_constants::kOne;
+using real_constants::kTwo;
+using real_constants::kZero;
 inline constexpr Real kThree = Real::from_bits(0x40C00000);
 }  // namespace block_constants
 

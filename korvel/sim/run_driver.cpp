@@ -8,11 +8,6 @@
 #include "korvel/text/text_io.h"
 
 namespace korvel::sim {
-namespace {
-
-constexpr Real kTwo = Real::from_bits(0x40800000);
-
-}  // namespace
 
 RunDriver::RunDriver(ModelStore& store, RunState& run, const output::PointDevices& devices,
                      StepLookup steps)
@@ -61,7 +56,7 @@ bool RunDriver::set_up(RunMode mode, std::uint8_t output_mode) {
 }
 
 RunDriver::StepEnd RunDriver::step() {
-  const DivisionResult half = divide(run_.delta, kTwo);
+  const DivisionResult half = divide(run_.delta, real_constants::kTwo);
   run_.half_step = half.value;
   if (!evaluate()) return StepEnd::kStopped;
   if (!latch()) return StepEnd::kStopped;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "korvel/real/real.h"
 #include "real_test_support.h"
 
@@ -217,15 +219,25 @@ TEST(RealFromInteger, EveryIntegerConvertsExactlyAndBack) {
 }
 
 TEST(RealBytes, StoredLayoutIsHighWordFirstLowByteFirst) {
-  const std::array<std::uint8_t, 4> ten{0xA0, 0x41, 0x00, 0x00};
-  const std::array<std::uint8_t, 4> minus_one{0x00, 0xC0, 0x00, 0x00};
-  EXPECT_EQ(to_bytes(bits(kTen)), ten);
-  EXPECT_EQ(to_bytes(bits(0xC0000000)), minus_one);
-  const std::array<std::uint8_t, 4> mixed{0x34, 0x12, 0x78, 0x56};
-  EXPECT_EQ(to_bytes(bits(0x12345678)), mixed);
+  struct StoredCase {
+    std::uint32_t bits;
+    std::array<std::uint8_t, 4> stored;
+  };
+  const StoredCase cases[] = {
+      {kTen, {0xA0, 0x41, 0x00, 0x00}},
+      {0xC0000000, {0x00, 0xC0, 0x00, 0x00}},
+      {0x12345678, {0x34, 0x12, 0x78, 0x56}},
+  };
+  for (const StoredCase& c : cases) {
+    std::array<std::uint8_t, 4> stored{};
+    store_real(stored.data(), bits(c.bits));
+    EXPECT_EQ(stored, c.stored) << hex(bits(c.bits));
+    EXPECT_EQ(load_real(c.stored.data()), bits(c.bits)) << hex(bits(c.bits));
+  }
   for (const Real r : testing::operand_sample(2000)) {
-    const std::array<std::uint8_t, 4> stored = to_bytes(r);
-    ASSERT_EQ(from_bytes(stored.data()), r) << hex(r);
+    std::array<std::uint8_t, 4> stored{};
+    store_real(stored.data(), r);
+    ASSERT_EQ(load_real(stored.data()), r) << hex(r);
   }
 }
 
