@@ -27,9 +27,12 @@ while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); do
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
+# The display libraries keep a few allocations to the end, which a
+# leak-checking build must not count; every other test checks the program's.
+asan_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 cat > "$work/pane.sh" << SCRIPT
 cd "$work"
-DISPLAY=$DISPLAY "$program" --display=window --snapshots="$work/pictures"
+ASAN_OPTIONS="$asan_options" DISPLAY=$DISPLAY "$program" --display=window --snapshots="$work/pictures"
 echo "\$?" > status
 sleep 60
 SCRIPT

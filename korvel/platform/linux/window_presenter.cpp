@@ -24,7 +24,7 @@ struct WindowPresenter::Handles {
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();  // also lets go of what the video subsystem connected to (D-Bus)
   }
 };
 
@@ -68,6 +68,9 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open() {
   // Ctrl-C and termination stay the program's, not window events.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // A 320 x 200 picture needs no graphics driver; the software renderer is
+  // the same everywhere and loads nothing more.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   auto handles = std::make_unique<Handles>();
   if (!real_display(SDL_GetCurrentVideoDriver())) return nullptr;
@@ -75,10 +78,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open() {
   handles->window = SDL_CreateWindow("KORVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      kCgaWidth * scale, kCgaHeight * scale, SDL_WINDOW_HIDDEN);
   if (handles->window == nullptr) return nullptr;
-  handles->renderer = SDL_CreateRenderer(handles->window, -1, 0);
-  if (handles->renderer == nullptr) {
-    handles->renderer = SDL_CreateRenderer(handles->window, -1, SDL_RENDERER_SOFTWARE);
-  }
+  handles->renderer = SDL_CreateRenderer(handles->window, -1, SDL_RENDERER_SOFTWARE);
   if (handles->renderer == nullptr) return nullptr;
   handles->texture = SDL_CreateTexture(handles->renderer, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STREAMING, kCgaWidth, kCgaHeight);
@@ -98,7 +98,6 @@ void WindowPresenter::show(const CgaMemory& memory) {
   if (!visible_) {
     pump_events();  // what came while hidden is not for this picture
     visible_ = true;
-    closed_ = false;
     keys_.clear();
     SDL_ShowWindow(handles_->window);
     SDL_RaiseWindow(handles_->window);
