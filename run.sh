@@ -2,14 +2,15 @@
 # ./run.sh [KORVEL OPTIONS]   install what is missing, build (Release), start KORVEL
 # ./run.sh test               install what is missing, build, run the whole test suite
 # ./run.sh pelira             install what is missing, build, start PELIRA
-# KORVEL_BUILD_DIR (default build) and KORVEL_JOBS (default: all cores) adjust the build.
+# KORVEL_BUILD_DIR (default build) and KORVEL_JOBS (default: all cores) adjust the build;
+# KORVEL_WERROR=ON makes warnings errors.
 set -eu
 cd "$(dirname "$0")"
 build=${KORVEL_BUILD_DIR:-build}
 jobs=${KORVEL_JOBS:-$(nproc)}
 
 sh scripts/setup.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVEL_WERROR="${KORVEL_WERROR:-OFF}" > /dev/null
 cmake --build "$build" -j "$jobs"
 
 case "${1:-}" in

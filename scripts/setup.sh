@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages the project needs that are not installed yet
-# (Debian 12). Uses sudo when not run as root.
+# (Debian 12), and any packages named as arguments. Uses sudo when not run
+# as root.
 set -eu
 
 packages="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev zlib1g-dev
 console-setup-linux xvfb xauth xdotool x11-apps tmux socat clang libclang-rt-14-dev"
+packages="$packages $*"
 
 missing=""
 for package in $packages; do

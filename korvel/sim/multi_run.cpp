@@ -27,7 +27,7 @@ bool is_empty(const std::string& line) {
   return line.size() <= 1;
 }
 
-// Steps 3 to 5: the block and its parameter; nothing when abandoned.
+// The block whose parameter varies, and which parameter; nothing when abandoned.
 std::optional<Sweep> ask_block_and_parameter(ModelStore& store, TextIo& text) {
   for (;;) {
     text.message("\r\n\nWHAT BLOCK: ");
@@ -67,8 +67,8 @@ Real ask_real(TextIo& text, const char* prompt) {
   }
 }
 
-// Steps 7 and 8: the output mode, 1 for the display or 9 to 12 for the line
-// of a Y entry on the plotter.
+// The output mode of every run of the series: 1 for the display, or 9 to 12
+// for the line of a Y entry on the plotter.
 std::uint8_t ask_output_mode(RunState& run, MultiRunHooks& hooks) {
   run.text.message("\r\nWHAT OUTPUT DEVICE\r\n(D=Display, Y or Y1 or ... Y4 = Line Plot): ");
   run.output_interval = 0;

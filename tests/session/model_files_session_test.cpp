@@ -78,7 +78,8 @@ struct HandFile {
 constexpr int kCon = 4, kInt = 11, kGai = 10;
 constexpr int kHistoryHeader = 9, kPlainHeader = 5;
 
-// The typical model of the Overview as a hand-built file.
+// The typical model (a constant driving an integrator fed back through a
+// gain) as a hand-built file.
 HandFile typical_file() {
   HandFile f;
   f.timing(0.5, 2.0).plot(0, 0, 0.0, 10.0).plot(1, 2, 0.0, 1.0);

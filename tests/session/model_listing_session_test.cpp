@@ -11,8 +11,8 @@ const std::string kNoParameter(14, ' ');
 const std::string kZero = "   0.0000     ";
 const std::string kBlanks25(25, ' ');
 
-// The SUM block 20 of the listing example and a few others, in an order that
-// is not their number order.
+// A SUM block 20 with five inputs and a comment, and a few others, in an order
+// that is not their number order.
 void example_model(Program& p) {
   for (const char* line : {"20,SUM,1,-2,3,4,5;mix", "5,CON", "3,LMI,5", "1,GAI,5", "2,INT,1;tank",
                            "4,FNC,3,2", "8,ABS,-5"}) {
@@ -63,7 +63,7 @@ const std::string kLine4 = kNoParameter +
                            "     2    1.0000        4.0000     \r\n";
 const std::string kLine5 = kZero + "     5 CON \r\n";
 const std::string kLine8 = kNoParameter + "     8 ABS     -5 \r\n";
-// The example: comment after the third input, the rest below it.
+// The comment follows the third input; the other inputs go on a line below.
 const std::string kLine20 =
     kNoParameter + "    20 SUM      1     -2      3  ;mix\r\n" + kBlanks25 + "     4      5 \r\n";
 

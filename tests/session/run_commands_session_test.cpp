@@ -15,7 +15,7 @@ std::string s(std::string_view v) {
   return std::string(v);
 }
 
-// The Overview's typical use: a constant driving an integrator with negative
+// The typical model: a constant driving an integrator with negative
 // feedback through a gain; DELTA 0.5 keeps every value exact.
 void typical_model(Program& p) {
   add_record(p.model, 1, "CON", {}, {1.0});
