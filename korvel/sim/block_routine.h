@@ -13,8 +13,9 @@ struct PlannedBlock;
 struct StepContext;
 
 // A result a routine derived from values that cannot change during a run
-// (parameters, DELTA), kept per block by the run plan and keyed by the bits
-// it was derived from, so a stale entry is never used.
+// (parameters, DELTA) or from the state it stored last, kept per block by
+// the run plan and keyed by the bits it was derived from, so a stale entry
+// is never used.
 struct RunMemo {
   std::uint64_t key = 0;
   std::int32_t value = 0;

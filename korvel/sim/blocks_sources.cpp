@@ -97,10 +97,20 @@ bool noise(BlockCall& call) {
   // For a whole-number state every step of the real computation is exact
   // (the division by 32768 only moves the exponent), so integers give the
   // same bits faster, and the output of each state is computed only once.
-  if (std::optional<std::int16_t> whole = generator_state(state)) {
+  // The run's memo keeps the whole number of the state this block stored
+  // last, keyed by its bits, so the next step need not convert it back.
+  RunMemo* memo = call.memo;
+  std::optional<std::int16_t> whole;
+  if (memo != nullptr && memo->valid && memo->key == state.bits()) {
+    whole = static_cast<std::int16_t>(memo->value);
+  } else {
+    whole = generator_state(state);
+  }
+  if (whole) {
     const auto next =
         static_cast<std::int16_t>((kMultiplier * *whole + kIncrement) % (kLargestState + 1));
     state = from_integer(next);
+    if (memo != nullptr) *memo = {state.bits(), next, true};
     Real& known = run.noise_output_of_state[static_cast<std::size_t>(next)];
     if (known.is_zero()) known = noise_output(a, state);
     y = known;
