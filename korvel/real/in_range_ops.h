@@ -39,14 +39,6 @@ constexpr std::uint32_t sum_in_range(std::uint32_t large, std::uint32_t small) {
          packed_magnitude(exponent_of_bits(large) + static_cast<int>(carry), m >> carry);
 }
 
-// Sum of two patterns of opposite signs; `large` is the larger in
-// magnitude, so the result takes its sign.
-constexpr std::uint32_t difference_in_range(std::uint32_t large, std::uint32_t small) {
-  const std::uint32_t m = significand_of(large) - aligned_to(large, small);
-  const int shift = normalising_shift(m);
-  return (large & kSignBit) | packed_magnitude(exponent_of_bits(large) - shift, m << shift);
-}
-
 // Sum of two patterns of either signs; `large` is the larger in magnitude.
 // One count of leading zeros normalises both a carry and a cancellation.
 constexpr std::uint32_t signed_sum_in_range(std::uint32_t large, std::uint32_t small) {

@@ -68,60 +68,10 @@ Real reduce(Real a) {
   return below_two15(q) ? minus_whole_turns(a, q) : reduce_large(a, q);
 }
 
-// The odd series S1 v + S3 v^3 + ... + S9 v^9, each power formed as
-// (v * v) times the previous one, for |v| from 2^-13 to 1.0625 (the folded
-// argument ends just above 1 at most): no step can underflow or cancel,
-// every term is smaller than the sum so far, and the signs alternate with
-// the coefficients' (S3 and S7 negative), so the additions need neither
-// tests nor an ordering of their operands. The series is odd to the bit,
-// so it runs on |v| and takes v's sign.
-inline constexpr std::uint32_t kSeriesLow = 0x39800000;   // 2^-13
-inline constexpr std::uint32_t kSeriesHigh = 0x40080000;  // 1.0625
-Real series_in_range(Real v) {
-  using namespace real_detail;
-  const std::uint32_t x = v.bits() & ~kSignBit;
-  const std::uint32_t square = product_in_range(x, x);
-  std::uint32_t acc = product_in_range(kS1.bits(), x);
-  std::uint32_t power = product_in_range(square, x);
-  acc = difference_in_range(acc, product_in_range(kS3.bits(), power));
-  power = product_in_range(square, power);
-  acc = sum_in_range(acc, product_in_range(kS5.bits(), power));
-  power = product_in_range(square, power);
-  acc = difference_in_range(acc, product_in_range(kS7.bits(), power));
-  power = product_in_range(square, power);
-  acc = sum_in_range(acc, product_in_range(kS9.bits(), power));
-  return Real::from_bits(acc | (v.bits() & kSignBit));
-}
-
-// The same series for any v, each step a full operation.
-Real series(Real v) {
-  const std::uint32_t size = v.bits() & ~real_detail::kSignBit;
-  if (size >= kSeriesLow && size <= kSeriesHigh) return series_in_range(v);
-  const Real square = multiply(v, v).value;
-  Real acc = multiply(kS1, v).value;
-  Real power = v;
-  for (const Real k : {kS3, kS5, kS7, kS9}) {
-    power = multiply(square, power).value;
-    acc = add(multiply(k, power).value, acc).value;
-  }
-  return acc;
-}
-
-// The fold and the series one full operation at a time, for a reduced
-// argument r that may lie just outside 0..2pi or be zero: rare, and kept
-// out of the way of the common path.
-[[gnu::noinline, gnu::cold]] Real folded_sine_in_steps(Real r, bool negative) {
-  if (at_least(r, kPi)) {
-    r = add(r, kPi.negated()).value;
-    negative = !negative;
-  }
-  if (at_least(r, kHalfPi)) r = subtract(kPi, r).value;
-  const Real acc = series(divide_by<kHalfPi.bits()>(r).value);
-  // A zero result of a negative sine becomes the tiny negative 0x80000000.
-  return negative ? acc.negated() : acc;
-}
-
-// The series of series_in_range on an unpacked v from 2^-13 to 1.0625.
+// The odd series S1 v + S3 v^3 + ... + S9 v^9 on an unpacked v from 2^-13
+// to 1.0625 (the folded argument ends just above 1 at most), each power
+// formed as (v * v) times the previous one: no step can underflow, and the
+// terms' signs alternate with the coefficients' (S3 and S7 negative).
 // Every sum after the first term S1 v keeps S1 v's exponent E or has one
 // less, and every nonzero term lies below the sum it joins (checked for
 // every v of the range). So the sum is held as an integer in units of
@@ -172,7 +122,9 @@ class FixedScaleSum {
   std::uint64_t units_;
 };
 
-std::uint32_t series_unpacked(Unpacked v) {
+// Inline also now that the step-by-step fold calls it: a call would cost
+// the common path its small frame.
+[[gnu::always_inline]] inline std::uint32_t series_unpacked(Unpacked v) {
   using namespace real_detail;
   constexpr Unpacked kS1u = unpacked(kS1.bits());
   constexpr Unpacked kS3u = unpacked(kS3.bits());
@@ -190,6 +142,41 @@ std::uint32_t series_unpacked(Unpacked v) {
   power = times(square, power);
   sum.add(times(kS9u, power));
   return sum.packed();
+}
+
+inline constexpr std::uint32_t kSeriesLow = 0x39800000;   // 2^-13
+inline constexpr std::uint32_t kSeriesHigh = 0x40080000;  // 1.0625
+
+// The same series for any v, each step a full operation outside the range
+// of the unpacked form. The series is odd to the bit, so within it the
+// unpacked form runs on |v| and takes v's sign.
+Real series(Real v) {
+  const std::uint32_t size = v.bits() & ~real_detail::kSignBit;
+  if (size >= kSeriesLow && size <= kSeriesHigh)
+    return Real::from_bits(series_unpacked(real_detail::unpacked(size)) |
+                           (v.bits() & real_detail::kSignBit));
+  const Real square = multiply(v, v).value;
+  Real acc = multiply(kS1, v).value;
+  Real power = v;
+  for (const Real k : {kS3, kS5, kS7, kS9}) {
+    power = multiply(square, power).value;
+    acc = add(multiply(k, power).value, acc).value;
+  }
+  return acc;
+}
+
+// The fold and the series one full operation at a time, for a reduced
+// argument r that may lie just outside 0..2pi or be zero: rare, and kept
+// out of the way of the common path.
+[[gnu::noinline, gnu::cold]] Real folded_sine_in_steps(Real r, bool negative) {
+  if (at_least(r, kPi)) {
+    r = add(r, kPi.negated()).value;
+    negative = !negative;
+  }
+  if (at_least(r, kHalfPi)) r = subtract(kPi, r).value;
+  const Real acc = series(divide_by<kHalfPi.bits()>(r).value);
+  // A zero result of a negative sine becomes the tiny negative 0x80000000.
+  return negative ? acc.negated() : acc;
 }
 
 // The folded argument divided by pi/2, for a from 0 to 2pi, and whether the

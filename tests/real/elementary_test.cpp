@@ -146,6 +146,8 @@ TEST(Elementary, CloseToTheTrueFunctionsOverTheirRanges) {
 // the fold at pi/2, PI, PI + pi/2 and 2pi (for the cosine shifted by pi/2),
 // whole turns n * 2pi where the reduced argument can end just below zero or
 // just above 2pi, and the largest quotient that still counts whole turns.
+// About 1030 turns, 0x45CA3D72 reduces to -3e-4, so the step-by-step fold
+// hands a quotient inside the span of the unpacked series to it.
 TEST(Elementary, ArgumentsAroundEachChangeOfPathMatchThePlainForms) {
   using namespace elementary_constants;
   const Real kHalfTurnAndAQuarter = add(kPi, kHalfPi).value;
@@ -156,7 +158,8 @@ TEST(Elementary, ArgumentsAroundEachChangeOfPathMatchThePlainForms) {
                                subtract(kPi, kHalfPi).value,
                                subtract(kHalfTurnAndAQuarter, kHalfPi).value,
                                subtract(kTwoPi, kHalfPi).value,
-                               multiply(kTwo15, kTwoPi).value};
+                               multiply(kTwo15, kTwoPi).value,
+                               bits(0x45CA3D72)};
   for (const int n : {2, 3, 7, 100, 1000, 32767}) {
     anchors.push_back(multiply(from_integer(static_cast<std::int16_t>(n)), kTwoPi).value);
   }
