@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -118,11 +119,18 @@ void BM_DisplayRun(benchmark::State& state) {
                         sim::step_for);
   screen.graphics_on();
   const long shows_before = video.shows();
+  const auto showing_before = video.time_showing();
+  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
     if (driver.run(sim::RunMode::kStart, output::mode::kDisplay) != sim::RunOutcome::kCompleted) {
       state.SkipWithError("run stopped");
     }
   }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+  // The share of the runs' real time spent showing the picture: the cost of
+  // the presenter, free of the noise of other programs on the machine.
+  state.counters["showing_share_percent"] =
+      100.0 * (video.time_showing() - showing_before).count() / elapsed.count();
   state.counters["shows_per_run"] = benchmark::Counter(
       static_cast<double>(video.shows() - shows_before), benchmark::Counter::kAvgIterations);
   screen.text_on();
@@ -138,6 +146,47 @@ BENCHMARK(BM_DisplayRun)
     ->Arg(kWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// One picture update of each presenter, with one point changed since the
+// last: its cost times the updates per run (at most about 30 a second) is
+// what showing the picture takes from a run.
+void BM_PictureUpdate(benchmark::State& state) {
+  const auto shown = static_cast<Shown>(state.range(0));
+  std::optional<DrainedTerminal> terminal;
+  std::unique_ptr<platform::Presenter> owned;
+  platform::Presenter* presenter = nullptr;
+  static std::unique_ptr<platform::WindowPresenter> window;
+  if (shown == kTerminal) {
+    terminal.emplace();
+    owned = std::make_unique<platform::TerminalPresenter>(terminal->fd(), nullptr,
+                                                          platform::ColourDepth::kTrueColour);
+    presenter = owned.get();
+  } else if (shown == kWindow) {
+    if (!window) window = platform::WindowPresenter::open();
+    presenter = window.get();
+    if (presenter == nullptr) {
+      state.SkipWithError("no display for a window");
+      return;
+    }
+  } else {
+    owned = std::make_unique<platform::NoPresenter>();
+    presenter = owned.get();
+  }
+  platform::CgaMemory memory{};
+  std::size_t at = 0;
+  for (auto _ : state) {
+    memory[at] = static_cast<std::uint8_t>(memory[at] + 0x41);
+    at = (at + 997) % memory.size();
+    presenter->show(memory);
+  }
+  presenter->hide();
+}
+BENCHMARK(BM_PictureUpdate)
+    ->ArgName("none0_terminal1_window2")
+    ->Arg(kNone)
+    ->Arg(kTerminal)
+    ->Arg(kWindow)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvel::bench

@@ -245,6 +245,25 @@ TEST(LinuxVideo, RefreshIsThrottledAndWaitsShowTheLatestPicture) {
   EXPECT_EQ(presenter.shows, shows);
 }
 
+// A display that takes its time over every picture.
+class SlowPresenter : public CountingPresenter {
+ public:
+  void show(const CgaMemory& memory) override {
+    CountingPresenter::show(memory);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+};
+
+TEST(LinuxVideo, ASlowDisplayIsAskedLessOften) {
+  SlowPresenter presenter;
+  LinuxVideo video(presenter);
+  video.enter_graphics();  // 5 ms: the next picture no sooner than 95 ms later
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(70);
+  while (std::chrono::steady_clock::now() < end) video.refresh();
+  EXPECT_EQ(presenter.shows, 1) << "a fast display would have had a second picture";
+  EXPECT_GE(video.time_showing().count(), 0.005);
+}
+
 TEST(LinuxVideo, SavedPicturesBecomeSnapshots) {
   TempFolder temp;
   PngSnapshots snapshots(temp.path().string());

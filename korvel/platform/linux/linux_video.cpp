@@ -1,5 +1,6 @@
 #include "korvel/platform/linux/linux_video.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace korvel::platform {
@@ -23,9 +24,17 @@ void LinuxVideo::refresh_on_time() {
 }
 
 void LinuxVideo::show() {
+  const auto start = Clock::now();
   presenter_.show(memory_);
   ++shows_;
-  next_frame_ = Clock::now() + kFrameInterval;
+  const auto end = Clock::now();
+  time_showing_ += end - start;
+  // A slow display (a busy X server, a remote terminal) is asked less often,
+  // so showing the picture never takes more than a small share of a run.
+  // The first picture of a window that is just mapped may be slow once; it
+  // holds the next one back half a second at most.
+  next_frame_ = end + std::clamp<Clock::duration>((end - start) * kIdleShare, kFrameInterval,
+                                                  kLongestFrameInterval);
 }
 
 void LinuxVideo::settle() {

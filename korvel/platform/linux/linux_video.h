@@ -14,7 +14,9 @@ namespace korvel::platform {
 // The graphics card on Linux: the picture memory, its mode, a presenter that
 // shows it and, if asked, numbered PNG snapshots of every saved picture.
 // refresh() is on the run's step path, so it only counts and now and then
-// reads the clock; the presenter redraws at most about 30 times a second.
+// reads the clock; the presenter redraws at most about 30 times a second,
+// and less often (down to twice a second) when its updates are slow, so that
+// they take at most about 5 % of the time.
 class LinuxVideo : public Video, public PictureKeys {
  public:
   explicit LinuxVideo(Presenter& presenter, PngSnapshots* snapshots = nullptr)
@@ -35,13 +37,19 @@ class LinuxVideo : public Video, public PictureKeys {
   std::optional<char> next_key(bool waiting) override { return presenter_.next_key(waiting); }
   bool needs_attention() const override { return presenter_.needs_attention(); }
 
-  // The number of times the presenter was asked to show the picture.
+  // The number of times the presenter was asked to show the picture, and the
+  // time those took.
   long shows() const { return shows_; }
+  std::chrono::duration<double> time_showing() const { return time_showing_; }
 
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr int kRefreshesPerClockRead = 64;
   static constexpr auto kFrameInterval = std::chrono::milliseconds(33);
+  // After a picture update that took t, the next waits at least this many t:
+  // updates take at most 1/(1 + kIdleShare) of the time.
+  static constexpr int kIdleShare = 19;
+  static constexpr auto kLongestFrameInterval = std::chrono::milliseconds(500);
 
   void refresh_on_time();
   void show();
@@ -53,6 +61,7 @@ class LinuxVideo : public Video, public PictureKeys {
   int refreshes_since_clock_read_ = 0;
   Clock::time_point next_frame_{};
   long shows_ = 0;
+  Clock::duration time_showing_{};
   bool snapshot_failure_reported_ = false;
 };
 

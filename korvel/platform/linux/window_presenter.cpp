@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -13,16 +14,11 @@ namespace korvel::platform {
 
 struct WindowPresenter::Handles {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  std::vector<std::uint32_t> argb = std::vector<std::uint32_t>(kCgaWidth * kCgaHeight);
 
   Handles() = default;
   Handles(const Handles&) = delete;
   Handles& operator=(const Handles&) = delete;
   ~Handles() {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
     SDL_Quit();  // also lets go of what the video subsystem connected to (D-Bus)
   }
@@ -48,10 +44,6 @@ int window_scale() {
   return std::max(1, std::min(by_width, by_height));
 }
 
-std::uint32_t argb_of(const Rgb& rgb) {
-  return 0xFF000000u | (std::uint32_t{rgb.red} << 16) | (std::uint32_t{rgb.green} << 8) | rgb.blue;
-}
-
 }  // namespace
 
 bool display_named() {
@@ -67,10 +59,6 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open() {
   if (!display_named()) return nullptr;
   // Ctrl-C and termination stay the program's, not window events.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  // A 320 x 200 picture needs no graphics driver; the software renderer is
-  // the same everywhere and loads nothing more.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   auto handles = std::make_unique<Handles>();
   if (!real_display(SDL_GetCurrentVideoDriver())) return nullptr;
@@ -78,11 +66,6 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open() {
   handles->window = SDL_CreateWindow("KORVEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      kCgaWidth * scale, kCgaHeight * scale, SDL_WINDOW_HIDDEN);
   if (handles->window == nullptr) return nullptr;
-  handles->renderer = SDL_CreateRenderer(handles->window, -1, SDL_RENDERER_SOFTWARE);
-  if (handles->renderer == nullptr) return nullptr;
-  handles->texture = SDL_CreateTexture(handles->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STREAMING, kCgaWidth, kCgaHeight);
-  if (handles->texture == nullptr) return nullptr;
   return std::unique_ptr<WindowPresenter>(new WindowPresenter(std::move(handles), scale));
 }
 
@@ -99,23 +82,61 @@ void WindowPresenter::show(const CgaMemory& memory) {
     pump_events();  // what came while hidden is not for this picture
     visible_ = true;
     keys_.clear();
+    drawn_ = false;  // everything again on a window just shown
     SDL_ShowWindow(handles_->window);
     SDL_RaiseWindow(handles_->window);
   }
-  std::array<std::uint32_t, 4> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = argb_of(kPaletteOne[i]);
-  const CgaPixels pixels = cga_pixels(memory);
-  for (std::size_t i = 0; i < pixels.size(); ++i) handles_->argb[i] = colours[pixels[i]];
-  SDL_UpdateTexture(handles_->texture, nullptr, handles_->argb.data(),
-                    kCgaWidth * static_cast<int>(sizeof(std::uint32_t)));
-  present();
+  draw(memory);
   pump_events();
 }
 
+// The picture enlarged straight into the window's own surface, and only the
+// rows that changed since the last update sent to the display: during a run
+// that is a few rows, so an update stays cheap beside the run that draws it.
+void WindowPresenter::draw(const CgaMemory& memory) {
+  SDL_Surface* surface = SDL_GetWindowSurface(handles_->window);
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  std::array<std::uint32_t, 4> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const Rgb& rgb = kPaletteOne[i];
+    colours[i] = SDL_MapRGB(surface->format, rgb.red, rgb.green, rgb.blue);
+  }
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  const auto row_bytes = static_cast<std::size_t>(kCgaWidth * scale_) * 4;
+  constexpr std::size_t kRowMemory = kCgaWidth / 4;
+  std::vector<SDL_Rect> changed;
+  for (int row = 0; row < kCgaHeight && (row + 1) * scale_ <= surface->h; ++row) {
+    const std::size_t offset = static_cast<std::size_t>(row & 1) * kCgaOddRowOffset +
+                               static_cast<std::size_t>(row >> 1) * kRowMemory;
+    if (drawn_ && std::memcmp(&memory[offset], &drawn_memory_[offset], kRowMemory) == 0) continue;
+    std::uint8_t* first = pixels + static_cast<std::ptrdiff_t>(row * scale_) * surface->pitch;
+    auto* out = reinterpret_cast<std::uint32_t*>(first);
+    for (int x = 0; x < kCgaWidth; ++x) {
+      const std::uint32_t colour = colours[static_cast<std::size_t>(cga_colour(memory, x, row))];
+      for (int k = 0; k < scale_; ++k) *out++ = colour;
+    }
+    for (int k = 1; k < scale_; ++k) {
+      std::memcpy(first + static_cast<std::ptrdiff_t>(k) * surface->pitch, first, row_bytes);
+    }
+    // Neighbouring rows go as one rectangle.
+    if (!changed.empty() && changed.back().y + changed.back().h == row * scale_) {
+      changed.back().h += scale_;
+    } else {
+      changed.push_back({0, row * scale_, kCgaWidth * scale_, scale_});
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  drawn_memory_ = memory;
+  drawn_ = true;
+  if (!changed.empty()) {
+    SDL_UpdateWindowSurfaceRects(handles_->window, changed.data(),
+                                 static_cast<int>(changed.size()));
+  }
+}
+
 void WindowPresenter::present() {
-  SDL_RenderClear(handles_->renderer);
-  SDL_RenderCopy(handles_->renderer, handles_->texture, nullptr, nullptr);
-  SDL_RenderPresent(handles_->renderer);
+  SDL_UpdateWindowSurface(handles_->window);
 }
 
 void WindowPresenter::hide() {

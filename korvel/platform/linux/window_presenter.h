@@ -33,6 +33,7 @@ class WindowPresenter : public Presenter {
   struct Handles;
   explicit WindowPresenter(std::unique_ptr<Handles> handles, int scale);
   void pump_events();
+  void draw(const CgaMemory& memory);
   void present();
 
   std::unique_ptr<Handles> handles_;
@@ -40,6 +41,8 @@ class WindowPresenter : public Presenter {
   bool visible_ = false;
   bool closed_ = false;  // closed by the user, RETURN not yet taken
   std::deque<char> keys_;
+  CgaMemory drawn_memory_{};  // the picture last drawn into the window
+  bool drawn_ = false;
 };
 
 // Whether the surroundings name a desktop display at all (X11 or Wayland).
