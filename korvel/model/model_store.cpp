@@ -76,13 +76,19 @@ std::optional<FoundBlock> ModelStore::find(std::int16_t n) const {
   return FoundBlock{offset, n < 0};
 }
 
+// memset rather than a loop: the fuzz builds instrument every loop, and the
+// index is cleared for every loaded file.
+void ModelStore::clear_index() {
+  std::memset(index_.data(), 0, index_.size() * sizeof(index_[0]));
+}
+
 void ModelStore::index_insert(std::uint32_t offset) {
   std::int16_t number = load_i16(image_.data() + offset);
   if (number > 0 && index_[number] == 0) index_[number] = static_cast<std::uint16_t>(offset);
 }
 
 void ModelStore::rebuild_index() {
-  std::fill(index_.begin(), index_.end(), 0);
+  clear_index();
   int count = block_count();
   std::uint32_t offset = first_record();
   for (int i = 0; i < count; ++i, offset = next_record(offset)) index_insert(offset);
@@ -131,7 +137,7 @@ bool ModelStore::delete_block(std::int16_t n) {
 void ModelStore::new_model() {
   set_block_count(0);
   end_ = first_record();
-  std::fill(index_.begin(), index_.end(), 0);
+  clear_index();
   set_delta(real_constants::kOne);
   set_final_time(real_constants::kOne);
   for (int e = 0; e < kPlotEntryCount; ++e) set_plot_block(e, kEmptyPlotEntry);
@@ -139,8 +145,8 @@ void ModelStore::new_model() {
 }
 
 void ModelStore::clear() {
-  std::fill(image_.begin(), image_.end(), 0);
-  std::fill(index_.begin(), index_.end(), 0);
+  std::memset(image_.data(), 0, image_.size());
+  clear_index();
   end_ = first_record();
   sorted_ = false;
 }
@@ -192,7 +198,7 @@ bool ModelStore::adopt_loaded_image() {
     if (!record_fits(offset)) {
       set_block_count(0);
       end_ = first_record();
-      std::fill(index_.begin(), index_.end(), 0);
+      clear_index();
       sorted_ = false;
       return false;
     }

@@ -145,6 +145,7 @@ class ModelStore {
 
  private:
   void set_block_count(int count);
+  void clear_index();
   void index_insert(std::uint32_t offset);
   void remove_record(std::uint32_t offset);
   void rebuild_index();
