@@ -56,7 +56,11 @@ constexpr RealResult multiply_nonzero(std::uint32_t a, std::uint32_t b) {
 // within -127..126 cannot overflow or underflow; the others take the
 // step-by-step path.
 constexpr RealResult multiply_fast(std::uint32_t a, std::uint32_t b) {
-  const int sum = exponent_of_bits(a) + exponent_of_bits(b);
+  // The keys' fields added before the offsets come off: a shorter chain
+  // than the sum of two exponent_of_bits, which the compiler folds into a
+  // slower three-part address computation.
+  const int sum =
+      static_cast<int>(magnitude_key(a) >> 23) + static_cast<int>(magnitude_key(b) >> 23) - 256;
   if (static_cast<std::uint32_t>(sum + 127) > 253u) [[unlikely]]
     return multiply_near_limits(a, b);
   const std::uint64_t rounded = std::uint64_t{significand_of(a)} * significand_of(b) + 0x8000u;

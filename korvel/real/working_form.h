@@ -40,8 +40,10 @@ constexpr int exponent_of_bits(std::uint32_t bits) {
   return static_cast<int>(magnitude_key(bits) >> 23) - 128;
 }
 
+// The same from the exponent field alone, which keeps the division's
+// unpacking short.
 constexpr int exponent_of(Real r) {
-  return exponent_of_bits(r.bits());
+  return static_cast<std::int8_t>(static_cast<std::uint8_t>(exponent_field(r) + 129));
 }
 
 constexpr std::uint32_t significand_of(std::uint32_t bits) {
