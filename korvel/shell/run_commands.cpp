@@ -1,6 +1,7 @@
 #include "korvel/shell/run_commands.h"
 
 #include <cstdint>
+#include <exception>
 
 #include "korvel/model/listing.h"
 #include "korvel/output/plot_entry.h"
@@ -26,6 +27,24 @@ constexpr const char* kProceedMessage = "\r\nPROCEED SIMULATIONS\r\n";
 output::PointDevices point_devices(Program& program) {
   return {&program.display, &program.plotter, nullptr};
 }
+
+// A run that ends the program (a signal asks it to end) unwinds through the
+// SF command: the records written so far stay under the typed name, as they
+// do after a full disk.
+class KeepWrittenOnUnwind {
+ public:
+  explicit KeepWrittenOnUnwind(platform::FileWriter& file)
+      : file_(file), exceptions_(std::uncaught_exceptions()) {}
+  ~KeepWrittenOnUnwind() {
+    if (std::uncaught_exceptions() > exceptions_) file_.close_keeping_written();
+  }
+  KeepWrittenOnUnwind(const KeepWrittenOnUnwind&) = delete;
+  KeepWrittenOnUnwind& operator=(const KeepWrittenOnUnwind&) = delete;
+
+ private:
+  platform::FileWriter& file_;
+  int exceptions_;
+};
 
 const char* run_message(RunMode run_mode) {
   return run_mode == RunMode::kStart ? kStartMessage : kProceedMessage;
@@ -182,6 +201,7 @@ void start_file_run(Program& program) {
                               program.shell.model_file_name, program.run.curves.first_point,
                               devices.display);
   devices.results_file = &results;
+  const KeepWrittenOnUnwind keep(*file);
   run_model(program, RunMode::kStart, mode::kResultsFile, devices);
   program.screen.save_picture();
   if (!file->close_keeping_written()) program.text.message(output::kDiskFullMessage);

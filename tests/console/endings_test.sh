@@ -2,7 +2,8 @@
 # How the program ends with piped input when it cannot end by itself or its
 # screen stream goes nowhere: a run that never ends (its time stalls at
 # DELTA 1E-8) ended by SIGTERM, SIGINT or SIGHUP leaves the whole transcript
-# up to the interruption and ends by that signal; a lost standard output is
+# up to the interruption and ends by that signal, and an SF run so ended
+# keeps its results file with the records written so far; a lost standard output is
 # said once on standard error and gives exit code 1; a reader that goes away
 # ends the program by SIGPIPE. A printer that blocks, fails or loses its
 # reader is told once and the session goes on.
@@ -43,6 +44,24 @@ for signal in TERM INT HUP; do
   [ -s err ] && fail "SIG$signal: something on standard error: $(cat err)"
   [ $failures -eq 0 ] && echo "ok   SIG$signal ends an endless run with the transcript whole"
 done
+
+# The same endless run with SF: the results file stays, in whole records.
+sed 's/^SN:30000$/SF:30000\nRESULTS/' "$here/endless_run.input" > results.input
+env --default-signal=INT "$korvel" < results.input > out 2> err &
+pid=$!
+i=0
+until grep -q "START OF SIMULATION" out 2> /dev/null || [ $i -ge 100 ]; do
+  sleep 0.1; i=$((i + 1))
+done
+sleep 0.3
+kill -s TERM "$pid"
+wait "$pid"
+status=$?
+[ "$status" -eq 143 ] || fail "SF ended by SIGTERM: exit status $status"
+size=$( (wc -c < RESULTS) 2> /dev/null || echo 0)
+[ "$size" -gt 144 ] && [ $((size % 72)) -eq 0 ] ||
+  fail "SF ended by SIGTERM: results file of $size bytes"
+[ $failures -eq 0 ] && echo "ok   SF ended by SIGTERM keeps the records written"
 
 "$korvel" < "$here/help_session.input" > /dev/full 2> err
 status=$?
