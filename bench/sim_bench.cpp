@@ -390,14 +390,28 @@ constexpr Real kThreeReal = Real::from_bits(0x40C00000);
 constexpr Real kMinusOne = Real::from_bits(0xC0000000);
 constexpr Real kTwoReal = Real::from_bits(0x40800000);
 
+// The model's parameters as data, read from memory as a run reads them: a
+// parameter the compiler could see would let it fold part of an operation
+// that a model's run must do in full.
+struct FloorParameters {
+  Real three = kThreeReal;  // the integration rule's constant
+  Real gain = kHalfReal;    // GAI P1
+  Real lower = kMinusOne;   // LIM P1, P2
+  Real upper = kOneReal;
+  Real lag_gain = kOneReal;  // FIO P1, P2
+  Real lag_time = kHalfReal;
+  // FNC points (-1, -1), (0, 0), (1, 2).
+  std::array<Real, 6> table = {kMinusOne, kMinusOne, Real(), Real(), kOneReal, kTwoReal};
+};
+
 void take(bool& ok, RealResult r, Real& into) {
   ok &= r.ok;
   into = r.value;
 }
 
-Real step_of_integration(bool& ok, Real z, Real f, Real g, Real half) {
+Real step_of_integration(bool& ok, Real z, Real f, Real g, Real half, Real three) {
   Real three_f, difference, increment, next;
-  take(ok, multiply(kThreeReal, f), three_f);
+  take(ok, multiply(three, f), three_f);
   take(ok, subtract(three_f, g), difference);
   take(ok, multiply(half, difference), increment);
   take(ok, add(z, increment), next);
@@ -405,22 +419,21 @@ Real step_of_integration(bool& ok, Real z, Real f, Real g, Real half) {
 }
 
 bool compiled_step(std::vector<CompiledGroup>& groups, const std::vector<Real>& noise_outputs,
-                   Real half) {
+                   Real half, const FloorParameters& p) {
   bool ok = true;
   Real previous_lim;
-  // FNC points (-1, -1), (0, 0), (1, 2).
-  const std::array<Real, 6> table = {kMinusOne, kMinusOne, Real(), Real(), kOneReal, kTwoReal};
+  const std::array<Real, 6>& table = p.table;
   for (CompiledGroup& g : groups) {
     // History blocks.
-    g.int_y = step_of_integration(ok, g.int_y, g.int_u, g.int_g, half);
+    g.int_y = step_of_integration(ok, g.int_y, g.int_u, g.int_g, half, p.three);
     g.int_g = g.int_u;
     Real driven, difference, f;
-    take(ok, multiply(kOneReal, g.fio_u), driven);
+    take(ok, multiply(p.lag_gain, g.fio_u), driven);
     take(ok, subtract(driven, g.fio_y), difference);
-    const DivisionResult q = divide(difference, kHalfReal);
+    const DivisionResult q = divide(difference, p.lag_time);
     ok &= q.ok;
     f = q.value;
-    g.fio_y = step_of_integration(ok, g.fio_y, f, g.fio_g, half);
+    g.fio_y = step_of_integration(ok, g.fio_y, f, g.fio_g, half, p.three);
     g.fio_g = f;
     g.del_y = g.cells[g.current];
     g.cells[g.current] = g.del_u;
@@ -432,13 +445,13 @@ bool compiled_step(std::vector<CompiledGroup>& groups, const std::vector<Real>& 
     const Real noise = noise_outputs[static_cast<std::size_t>(g.noise_state)];
     Real sum;
     take(ok, add(noise, g.int_y), sum);
-    take(ok, multiply(kHalfReal, sum), g.gai);
+    take(ok, multiply(p.gain, sum), g.gai);
     Real partial, total;
     take(ok, add(g.gai, g.int_y.negated()), partial);
     take(ok, add(partial, previous_lim), total);
-    g.lim = compare(total, kOneReal) == Order::kGreater ? kOneReal
-            : compare(total, kMinusOne) == Order::kLess ? kMinusOne
-                                                        : total;
+    g.lim = compare(total, p.upper) == Order::kGreater ? p.upper
+            : compare(total, p.lower) == Order::kLess  ? p.lower
+                                                       : total;
     previous_lim = g.lim;
     Real product_sum;
     take(ok, add(g.lim, g.gai), product_sum);
@@ -475,10 +488,14 @@ void BM_CompiledArithmeticFloor(benchmark::State& state) {
     noise_outputs[n] = subtract(unit, kOneReal).value;
   }
   const Real half = divide(testing::r(kDelta), kTwoReal).value;
+  FloorParameters parameters;
+  benchmark::DoNotOptimize(parameters);
   for (auto _ : state) {
     std::vector<CompiledGroup> groups(group_count);
     for (int step = 0; step < kSteps; ++step) {
-      if (!compiled_step(groups, noise_outputs, half)) state.SkipWithError("calculation error");
+      if (!compiled_step(groups, noise_outputs, half, parameters)) {
+        state.SkipWithError("calculation error");
+      }
     }
     benchmark::DoNotOptimize(groups.data());
   }

@@ -88,6 +88,11 @@ bool RunDriver::latch() {
   const PlannedInput* const all_inputs = plan_.inputs();
   for (const PlannedLatch& l : plan_.latches()) {
     const PlannedInput* inputs = all_inputs + l.first_input;
+    if (l.input_count == 1) {
+      // 0 + v is v exactly: the one input's value is copied as it is stored.
+      inputs[0].copy_value(l.latched);
+      continue;
+    }
     Real sum = l.input_count == 0 ? Real() : inputs[0].value();
     for (std::uint32_t i = 1; i < l.input_count; ++i) {
       const RealResult r = add(sum, inputs[i].value());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,16 @@ struct PlannedInput {
     const Real r = load_real(output);
     // An inverted zero stays the zero pattern.
     return r.is_zero() ? r : Real::from_bits(r.bits() ^ sign_flip);
+  }
+
+  // Stores value() at `to` in the stored layout, straight from the stored
+  // bytes: the zero pattern is zero in both layouts, and the stored sign bit
+  // is bit 15.
+  void copy_value(std::uint8_t* to) const {
+    std::uint32_t raw;
+    std::memcpy(&raw, output, 4);
+    if (raw != 0) raw ^= sign_flip >> 16;
+    std::memcpy(to, &raw, 4);
   }
 };
 
