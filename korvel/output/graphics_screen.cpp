@@ -83,13 +83,7 @@ void GraphicsScreen::line_feed() {
     ++row_;
     return;
   }
-  platform::CgaMemory& memory = video_.memory();
-  for (int y = 0; y < platform::kCgaHeight; ++y) {
-    for (int x = 0; x < platform::kCgaWidth; ++x) {
-      const int below = y + kCell < platform::kCgaHeight ? read_pixel(memory, x, y + kCell) : 0;
-      write_pixel(memory, x, y, below);
-    }
-  }
+  move_up(video_.memory(), kCell);
 }
 
 }  // namespace korvel::output

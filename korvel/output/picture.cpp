@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace korvel::output {
 namespace {
@@ -33,6 +34,19 @@ void write_pixel(platform::CgaMemory& memory, int column, int row, int colour) {
 int read_pixel(const platform::CgaMemory& memory, int column, int row) {
   if (!on_screen(column, row)) return 0;
   return (memory[offset_of(column, row)] >> shift_of(column)) & 3;
+}
+
+// A row's points are whole bytes of one bank, so rows move as bytes.
+void move_up(platform::CgaMemory& memory, int rows) {
+  for (int row = 0; row < platform::kCgaHeight; ++row) {
+    std::uint8_t* to = memory.data() + offset_of(0, row);
+    const int from = row + rows;
+    if (from >= 0 && from < platform::kCgaHeight) {
+      std::memcpy(to, memory.data() + offset_of(0, from), kBytesPerRow);
+    } else {
+      std::memset(to, 0, kBytesPerRow);
+    }
+  }
 }
 
 }  // namespace korvel::output

@@ -8,5 +8,7 @@ namespace korvel::output {
 // (0 to 319) and row (0 at the top to 199). Points outside are ignored.
 void write_pixel(platform::CgaMemory& memory, int column, int row, int colour);
 int read_pixel(const platform::CgaMemory& memory, int column, int row);
+// Moves every point `rows` rows up; the rows that come in at the bottom are 0.
+void move_up(platform::CgaMemory& memory, int rows);
 
 }  // namespace korvel::output

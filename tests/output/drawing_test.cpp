@@ -6,6 +6,7 @@
 #include "korvel/output/drawing.h"
 #include "korvel/output/font8x8.h"
 #include "korvel/output/graphics_screen.h"
+#include "korvel/output/picture.h"
 #include "korvel/platform/scripted/scripted_console.h"
 #include "korvel/platform/scripted/scripted_devices.h"
 #include "tests/support/picture_check.h"
@@ -108,6 +109,28 @@ TEST(Teletype, WrapsAtFortyColumnsAndScrollsAtTheBottom) {
   want.row(191, 40, 43, 3);
   EXPECT_PICTURE(video.memory(), want.bytes);
   EXPECT_EQ(video.palette(), 1);
+}
+
+// Moving rows as bytes gives what moving every point does, for moves within
+// a bank and across the banks; the bytes between the banks stay.
+TEST(Picture, MoveUpMovesEveryPointAndBlanksTheRowsBelow) {
+  for (const int rows : {1, 7, 8, 199, 200}) {
+    platform::CgaMemory memory;
+    for (std::size_t i = 0; i < memory.size(); ++i) {
+      memory[i] = static_cast<std::uint8_t>(i * 37 + i / 80);
+    }
+    platform::CgaMemory want = memory;
+    for (int row = 0; row < platform::kCgaHeight; ++row) {
+      for (int column = 0; column < platform::kCgaWidth; ++column) {
+        const int from = row + rows;
+        output::write_pixel(
+            want, column, row,
+            from < platform::kCgaHeight ? output::read_pixel(want, column, from) : 0);
+      }
+    }
+    output::move_up(memory, rows);
+    EXPECT_EQ(memory, want) << rows << " rows";
+  }
 }
 
 }  // namespace
