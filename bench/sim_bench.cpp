@@ -60,10 +60,12 @@ void set_counters(benchmark::State& state, double block_steps) {
       block_steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_RealRun(benchmark::State& state) {
+// Start runs of a model of state.range(0) blocks made of groups of
+// `group_size`, counted per block and step.
+void run_generated(benchmark::State& state, void (*generate)(ModelStore&, int), int group_size) {
   platform::ScriptedConsole console;
   Machine m(console);
-  generate_model(m.store, static_cast<int>(state.range(0)) / 10);
+  generate(m.store, static_cast<int>(state.range(0)) / group_size);
   if (sort_model(m.store, m.text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
   sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::step_for);
   for (auto _ : state) {
@@ -72,6 +74,10 @@ void BM_RealRun(benchmark::State& state) {
     }
   }
   set_counters(state, static_cast<double>(m.store.block_count()) * kSteps);
+}
+
+void BM_RealRun(benchmark::State& state) {
+  run_generated(state, generate_model, 10);
 }
 BENCHMARK(BM_RealRun)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -110,17 +116,7 @@ void generate_lag_model(ModelStore& store, int groups) {
 }
 
 void BM_RealRunLagMix(benchmark::State& state) {
-  platform::ScriptedConsole console;
-  Machine m(console);
-  generate_lag_model(m.store, static_cast<int>(state.range(0)) / 18);
-  if (sort_model(m.store, m.text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
-  sim::RunDriver driver(m.store, m.run, output::PointDevices{}, sim::step_for);
-  for (auto _ : state) {
-    if (driver.run(sim::RunMode::kStart, output::mode::kNumeric) != sim::RunOutcome::kCompleted) {
-      state.SkipWithError("run stopped");
-    }
-  }
-  set_counters(state, static_cast<double>(m.store.block_count()) * kSteps);
+  run_generated(state, generate_lag_model, 18);
 }
 BENCHMARK(BM_RealRunLagMix)->Arg(1008)->Unit(benchmark::kMillisecond);
 

@@ -17,19 +17,25 @@ cd "$work" || exit 1
 failures=0
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 
-# A background job starts with SIGINT ignored, which the program keeps;
-# env gives it back its default.
-for signal in TERM INT HUP; do
-  env --default-signal=INT "$korvel" < "$here/endless_run.input" > out 2> err &
+# interrupt INPUT SIGNAL: runs the session in the background until its run
+# has started, sends the signal and sets `status` and `pid`. A background
+# job starts with SIGINT ignored, which the program keeps; env gives it back
+# its default.
+interrupt() {
+  env --default-signal=INT "$korvel" < "$1" > out 2> err &
   pid=$!
   i=0
   until grep -q 'START OF SIMULATION' out 2> /dev/null || [ $i -ge 100 ]; do
     sleep 0.1; i=$((i + 1))
   done
   sleep 0.3
-  kill -s "$signal" "$pid"
+  kill -s "$2" "$pid"
   wait "$pid"
   status=$?
+}
+
+for signal in TERM INT HUP; do
+  interrupt "$here/endless_run.input" "$signal"
   case $signal in TERM) number=15 ;; INT) number=2 ;; HUP) number=1 ;; esac
   expected=$((128 + number))
   if [ "$status" -ne "$expected" ]; then
@@ -47,16 +53,7 @@ done
 
 # The same endless run with SF: the results file stays, in whole records.
 sed 's/^SN:30000$/SF:30000\nRESULTS/' "$here/endless_run.input" > results.input
-env --default-signal=INT "$korvel" < results.input > out 2> err &
-pid=$!
-i=0
-until grep -q "START OF SIMULATION" out 2> /dev/null || [ $i -ge 100 ]; do
-  sleep 0.1; i=$((i + 1))
-done
-sleep 0.3
-kill -s TERM "$pid"
-wait "$pid"
-status=$?
+interrupt results.input TERM
 [ "$status" -eq 143 ] || fail "SF ended by SIGTERM: exit status $status"
 size=$( (wc -c < RESULTS) 2> /dev/null || echo 0)
 [ "$size" -gt 144 ] && [ $((size % 72)) -eq 0 ] ||
