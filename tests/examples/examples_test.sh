@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 count=0
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-undated() { sed 's/^DATE: .*$/DATE: (today)/' "$1"; }
+undated() { sed 's/DATE: .*$/DATE: (today)/' "$1"; }
 
 for keys in "$examples"/*.keys; do
   name=$(basename "$keys" .keys)
