@@ -9,16 +9,14 @@
 namespace korvel::output {
 namespace {
 
-constexpr std::size_t kLineLength = 70;
-constexpr std::size_t kColumnWidth = 14;
 constexpr std::size_t kModelNameAt = 53;
 constexpr std::size_t kModelNameWidth = 15;
 
 ResultsRecord blank_record() {
   ResultsRecord record;
   record.fill(' ');
-  record[kLineLength] = '\r';
-  record[kLineLength + 1] = '\n';
+  record[kResultsLineLength] = '\r';
+  record[kResultsLineLength + 1] = '\n';
   return record;
 }
 
@@ -56,11 +54,11 @@ ResultsRecord block_numbers_record(const PlotFrame& frame) {
   record[0] = '=';
   for (std::size_t k = 0; k < kPlotEntryCount; ++k) {
     const ResolvedPlotEntry& entry = frame.entries[k];
-    if (entry.kind == ResolvedPlotEntry::Kind::kTime) record[8 + kColumnWidth * k] = '0';
+    if (entry.kind == ResolvedPlotEntry::Kind::kTime) record[8 + kResultsColumnWidth * k] = '0';
     if (entry.kind == ResolvedPlotEntry::Kind::kBlock) {
       // The entry points at the block's output field; its number leads the record.
       const std::int16_t number = load_i16(entry.output - record_offset::kOutput);
-      put(record, 3 + kColumnWidth * k, view(integer_text(number)));
+      put(record, 3 + kResultsColumnWidth * k, view(integer_text(number)));
     }
   }
   return record;
@@ -76,7 +74,7 @@ ResultsRecord data_record(const PlotFrame& frame) {
   ResultsRecord record = blank_record();
   for (std::size_t k = 0; k < kPlotEntryCount; ++k) {
     if (frame.entries[k].empty()) continue;
-    put(record, kColumnWidth * k, view(real_text(frame.value(static_cast<int>(k)))));
+    put(record, kResultsColumnWidth * k, view(real_text(frame.value(static_cast<int>(k)))));
   }
   return record;
 }

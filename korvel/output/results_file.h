@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "korvel/output/point_device.h"
+#include "korvel/output/results_layout.h"
 #include "korvel/platform/calendar.h"
 #include "korvel/platform/files.h"
 
@@ -14,9 +15,7 @@ class TextIo;
 
 namespace korvel::output {
 
-// The results file: 72-byte records, each 70 characters and CR LF. Four
-// heading records (beginning with "=") come before the first data record.
-inline constexpr std::size_t kResultsRecordSize = 72;
+// A record of the results file (results_layout.h).
 using ResultsRecord = std::array<char, kResultsRecordSize>;
 
 // Record 1: the date and the model file name as typed.

@@ -40,16 +40,16 @@ bool look_up(Arith& a, const RecordView& table, Real x, Real& y) {
 
 // The data file's numbers sit in five 14-character columns; the reader turns
 // the character after each column into a field separator.
-constexpr int kColumnWidth = 14;
-constexpr int kColumns = 5;
+constexpr std::size_t kColumnWidth = output::kResultsColumnWidth;
+constexpr std::size_t kColumns = output::kResultsColumns;
 
 // The record as its fields are read: the separator replaces the first
 // character of columns 1 to 4 and the one after column 4, except that a minus
 // sign there (a value of three digits before the point) stays after it.
 std::string_view separated_fields(const DataRecord& record, std::array<char, 80>& line) {
   std::size_t n = 0;
-  for (int i = 0; i < kDataRecordSize; ++i) {
-    const char c = record[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    const char c = record[i];
     if (i % kColumnWidth != 0 || i == 0) {
       line[n++] = c;
       continue;
@@ -123,7 +123,7 @@ bool data_file_column(BlockCall& call) {
   }
   Arith a(call.run.text);
   std::int16_t column = a.to_int(call.block.parameter(0));
-  if (!a.ok() || column < 0 || column >= kColumns) return false;
+  if (!a.ok() || column < 0 || static_cast<std::size_t>(column) >= kColumns) return false;
   const auto& prev = reader.previous;
   const auto& cur = reader.current;
   Real elapsed = a.subtract(t, prev[0]);

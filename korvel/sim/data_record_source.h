@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "korvel/output/results_layout.h"
+
 namespace korvel::sim {
 
 // The records of the data file read by DAT blocks: 72 bytes each, in the
 // layout of the results file. The file itself is named and opened by the
 // shell; the run only reads forward.
-inline constexpr int kDataRecordSize = 72;
-using DataRecord = std::array<char, kDataRecordSize>;
+using DataRecord = std::array<char, output::kResultsRecordSize>;
 
 class DataRecordSource {
  public:

@@ -23,8 +23,8 @@ enum class NoiseMode : std::uint8_t { kRestart, kProceed };
 struct DataReader {
   bool initialised = false;
   bool end_of_file = false;
-  std::array<Real, 5> previous{};  // column 0 is the time
-  std::array<Real, 5> current{};
+  std::array<Real, output::kResultsColumns> previous{};  // column 0 is the time
+  std::array<Real, output::kResultsColumns> current{};
   DataRecordSource* source = nullptr;  // none while no data file is open
 };
 

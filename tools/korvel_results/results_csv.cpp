@@ -3,14 +3,16 @@
 #include <cctype>
 #include <optional>
 
+#include "korvel/output/results_layout.h"
+
 namespace korvel::tools {
 namespace {
 
-constexpr std::size_t kRecordSize = 72;
-constexpr std::size_t kLineLength = 70;
-constexpr std::size_t kColumnWidth = 14;
-constexpr std::size_t kColumns = 5;
-constexpr std::size_t kHeadingRecords = 4;
+using output::kResultsColumns;
+using output::kResultsColumnWidth;
+using output::kResultsHeadingRecords;
+using output::kResultsLineLength;
+using output::kResultsRecordSize;
 
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -61,22 +63,25 @@ Conversion refused(std::string why) {
 
 Conversion results_to_csv(std::string_view file) {
   if (file.empty()) return refused("empty: the run wrote no output point");
-  if (file.size() % kRecordSize != 0) return refused("its length is not a multiple of 72 bytes");
-  const std::size_t records = file.size() / kRecordSize;
-  auto record = [&](std::size_t i) { return file.substr(i * kRecordSize, kRecordSize); };
+  if (file.size() % kResultsRecordSize != 0)
+    return refused("its length is not a multiple of 72 bytes");
+  const std::size_t records = file.size() / kResultsRecordSize;
+  auto record = [&](std::size_t i) {
+    return file.substr(i * kResultsRecordSize, kResultsRecordSize);
+  };
   for (std::size_t i = 0; i < records; ++i) {
-    if (record(i).substr(kLineLength) != "\r\n") {
+    if (record(i).substr(kResultsLineLength) != "\r\n") {
       return refused("record " + std::to_string(i + 1) + " does not end with CR LF");
     }
   }
-  if (records < kHeadingRecords || !record(0).starts_with("=KORVEL RESULTS") ||
+  if (records < kResultsHeadingRecords || !record(0).starts_with("=KORVEL RESULTS") ||
       !record(1).starts_with("=PLOTBLOCKS") || record(2)[0] != '=' || record(3)[0] != '=') {
     return refused("it does not begin with the four heading records");
   }
   Conversion c;
   const std::string_view numbers = record(2);
-  for (std::size_t k = 0; k < kColumns; ++k) {
-    const std::string_view number = trimmed(numbers.substr(3 + kColumnWidth * k, 7));
+  for (std::size_t k = 0; k < kResultsColumns; ++k) {
+    const std::string_view number = trimmed(numbers.substr(3 + kResultsColumnWidth * k, 7));
     if (k > 0) c.csv += ',';
     if (number == "0") {
       c.csv += "time";
@@ -86,11 +91,11 @@ Conversion results_to_csv(std::string_view file) {
     }
   }
   c.csv += '\n';
-  for (std::size_t i = kHeadingRecords; i < records; ++i) {
+  for (std::size_t i = kResultsHeadingRecords; i < records; ++i) {
     const std::string_view line = record(i);
     if (line[0] == '=') continue;
-    for (std::size_t k = 0; k < kColumns; ++k) {
-      const auto field = number_field(line.substr(kColumnWidth * k, kColumnWidth));
+    for (std::size_t k = 0; k < kResultsColumns; ++k) {
+      const auto field = number_field(line.substr(kResultsColumnWidth * k, kResultsColumnWidth));
       if (!field) {
         return refused("record " + std::to_string(i + 1) + ", column " + std::to_string(k) +
                        " is not a number");
