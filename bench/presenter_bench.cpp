@@ -72,36 +72,53 @@ class DrainedTerminal {
 
 enum Shown { kNone, kTerminal, kWindow };
 
-void BM_DisplayRun(benchmark::State& state) {
-  const auto shown = static_cast<Shown>(state.range(0));
-  std::optional<DrainedTerminal> terminal;
-  std::unique_ptr<platform::Presenter> owned;
-  platform::Presenter* presenter = nullptr;
-  // One window for all repetitions, as the program opens one for its life.
-  static std::unique_ptr<platform::WindowPresenter> window;
-  switch (shown) {
-    case kNone:
-      owned = std::make_unique<platform::NoPresenter>();
-      break;
-    case kTerminal:
-      terminal.emplace();
-      if (terminal->fd() < 0) {
-        state.SkipWithError("no pseudo-terminal");
+// The presenter a benchmark shows its picture with, and what it needs: the
+// drained terminal, or the one window kept for all benchmarks, as the
+// program opens one for its life.
+class ShownPicture {
+ public:
+  explicit ShownPicture(Shown shown) {
+    static std::unique_ptr<platform::WindowPresenter> window;
+    switch (shown) {
+      case kNone:
+        owned_ = std::make_unique<platform::NoPresenter>();
+        break;
+      case kTerminal:
+        terminal_.emplace();
+        if (terminal_->fd() < 0) {
+          missing_ = "no pseudo-terminal";
+          return;
+        }
+        owned_ = std::make_unique<platform::TerminalPresenter>(terminal_->fd(), nullptr,
+                                                               platform::ColourDepth::kTrueColour);
+        break;
+      case kWindow:
+        if (!window) window = platform::WindowPresenter::open();
+        presenter_ = window.get();
+        if (presenter_ == nullptr) missing_ = "no display for a window";
         return;
-      }
-      owned = std::make_unique<platform::TerminalPresenter>(terminal->fd(), nullptr,
-                                                            platform::ColourDepth::kTrueColour);
-      break;
-    case kWindow:
-      if (!window) window = platform::WindowPresenter::open();
-      presenter = window.get();
-      if (presenter == nullptr) {
-        state.SkipWithError("no display for a window");
-        return;
-      }
-      break;
+    }
+    presenter_ = owned_.get();
   }
-  if (owned) presenter = owned.get();
+  // Nothing when the presenter cannot be had here; missing() says why.
+  platform::Presenter* presenter() const { return presenter_; }
+  const char* missing() const { return missing_; }
+  const DrainedTerminal* terminal() const { return terminal_ ? &*terminal_ : nullptr; }
+
+ private:
+  std::optional<DrainedTerminal> terminal_;
+  std::unique_ptr<platform::Presenter> owned_;
+  platform::Presenter* presenter_ = nullptr;
+  const char* missing_ = "";
+};
+
+void BM_DisplayRun(benchmark::State& state) {
+  const ShownPicture shown(static_cast<Shown>(state.range(0)));
+  platform::Presenter* presenter = shown.presenter();
+  if (presenter == nullptr) {
+    state.SkipWithError(shown.missing());
+    return;
+  }
   platform::LinuxVideo video(*presenter);
   platform::ScriptedConsole console;
   platform::CapturedPrinter printer;
@@ -134,7 +151,7 @@ void BM_DisplayRun(benchmark::State& state) {
   state.counters["shows_per_run"] = benchmark::Counter(
       static_cast<double>(video.shows() - shows_before), benchmark::Counter::kAvgIterations);
   screen.text_on();
-  if (terminal) {
+  if (const DrainedTerminal* terminal = shown.terminal()) {
     state.counters["terminal_bytes_per_run"] = benchmark::Counter(
         static_cast<double>(terminal->bytes()), benchmark::Counter::kAvgIterations);
   }
@@ -151,26 +168,11 @@ BENCHMARK(BM_DisplayRun)
 // last: its cost times the updates per run (at most about 30 a second) is
 // what showing the picture takes from a run.
 void BM_PictureUpdate(benchmark::State& state) {
-  const auto shown = static_cast<Shown>(state.range(0));
-  std::optional<DrainedTerminal> terminal;
-  std::unique_ptr<platform::Presenter> owned;
-  platform::Presenter* presenter = nullptr;
-  static std::unique_ptr<platform::WindowPresenter> window;
-  if (shown == kTerminal) {
-    terminal.emplace();
-    owned = std::make_unique<platform::TerminalPresenter>(terminal->fd(), nullptr,
-                                                          platform::ColourDepth::kTrueColour);
-    presenter = owned.get();
-  } else if (shown == kWindow) {
-    if (!window) window = platform::WindowPresenter::open();
-    presenter = window.get();
-    if (presenter == nullptr) {
-      state.SkipWithError("no display for a window");
-      return;
-    }
-  } else {
-    owned = std::make_unique<platform::NoPresenter>();
-    presenter = owned.get();
+  const ShownPicture shown(static_cast<Shown>(state.range(0)));
+  platform::Presenter* presenter = shown.presenter();
+  if (presenter == nullptr) {
+    state.SkipWithError(shown.missing());
+    return;
   }
   platform::CgaMemory memory{};
   std::size_t at = 0;
