@@ -8,16 +8,12 @@
 # no pictures yet.
 set -u
 kind=$1 program=$2 check=$3
-for tool in Xvfb xdotool xwd tmux; do
+for tool in Xvfb xdotool xwd; do
   command -v $tool > /dev/null || { echo "$tool not installed"; exit 77; }
 done
-work=$(mktemp -d)
-socket="korvel-window-$$"
-tmux_() { tmux -L "$socket" "$@"; }
+. "$(dirname "$0")/../support/tmux_pane.sh"
 xvfb_pid=""
-trap 'tmux_ kill-server 2> /dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid"; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+at_end='[ -n "$xvfb_pid" ] && kill "$xvfb_pid"'
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
@@ -36,33 +32,7 @@ ASAN_OPTIONS="$asan_options" DISPLAY=$DISPLAY "$program" --display=window --snap
 echo "\$?" > status
 sleep 60
 SCRIPT
-tmux_ -f /dev/null new-session -d -s smoke -x 100 -y 30 "sh $work/pane.sh" ||
-  { echo "tmux cannot start here (no pseudo-terminals?)"; exit 77; }
-
-wait_for_file() {
-  i=0
-  while [ ! -s "$1" ] && [ $i -lt "${2:-100}" ]; do sleep 0.1; i=$((i + 1)); done
-  [ -s "$1" ]
-}
-wait_for_text() {
-  i=0
-  while [ $i -lt 100 ]; do
-    tmux_ capture-pane -p -t smoke | grep -qF -- "$1" && return 0
-    sleep 0.1; i=$((i + 1))
-  done
-  return 1
-}
-# Prompts shown so far, and waiting for one more.
-prompts() { tmux_ capture-pane -p -S - -t smoke | grep -cF 'GIVE COMMAND(H=HELP):'; }
-wait_for_prompt_after() {  # $1: prompts before
-  i=0
-  while [ $i -lt 100 ]; do
-    [ "$(prompts)" -gt "$1" ] && return 0
-    sleep 0.1; i=$((i + 1))
-  done
-  return 1
-}
-type_line() { tmux_ send-keys -t smoke -l "$1"; tmux_ send-keys -t smoke Enter; sleep 0.1; }
+new_pane "$work/pane.sh" 100 30
 shown_window() { xdotool search --onlyvisible --name '^KORVEL$' 2> /dev/null | head -n 1; }
 
 # The window against the snapshot just saved, then RETURN in the window.
@@ -95,7 +65,7 @@ if [ "$kind" = demo ]; then
   xdotool keyup space
   compare_and_return "$work/pictures/0001.png" "demo picture" "BACK IN TEXT MODE"
   wait_for_text "RUN INTERRUPTED" || fail "the blank in the window did not stop the run"
-  tmux_ send-keys -t smoke Enter
+  tmux_ send-keys -t pane Enter
   wait_for_file "$work/status" || fail "demo did not end"
   [ "$(cat "$work/status" 2> /dev/null)" = 0 ] || fail "demo exit status"
 else
