@@ -69,12 +69,7 @@ if [ "$kind" = demo ]; then
   wait_for_file "$work/status" || fail "demo did not end"
   [ "$(cat "$work/status" 2> /dev/null)" = 0 ] || fail "demo exit status"
 else
-  prompt='GIVE COMMAND(H=HELP):'
-  wait_for_text 'N = TO CONTINUE' || { fail "start menu not shown"; exit 1; }
-  for line in K 1,CON 2,INT,1,-3 3,GAI,2 "" 1,1 3,1 "" 0,0,10 2,0,1 "" "" "" 0.1,10; do
-    type_line "$line"
-  done
-  wait_for_text "$prompt" || fail "no prompt after the model"
+  type_first_model
   type_line SD
   if ! wait_for_file "$work/pictures/0001.png" 50; then
     echo "the program saves no pictures yet: skipped"

@@ -10,16 +10,6 @@ Real time_itself(Real t) {
   return t;
 }
 
-std::vector<Real> accumulated_times(Real delta, int count) {
-  std::vector<Real> times;
-  Real t;
-  for (int i = 0; i < count; ++i) {
-    times.push_back(t);
-    t = add(t, delta).value;
-  }
-  return times;
-}
-
 // The ramp's division by the steps per cell takes a short cut for 1; it must
 // give the bits and the outcome of the division for every exponent and sign.
 TEST(Delay, RampDivisionByWholeStepsMatchesTheDivision) {

@@ -9,17 +9,6 @@ Real constant_input(Real) {
   return r(1.0);
 }
 
-// Time values as the driver accumulates them: 0, h, h + h, ...
-std::vector<Real> accumulated_times(Real delta, int count) {
-  std::vector<Real> times;
-  Real t;
-  for (int i = 0; i < count; ++i) {
-    times.push_back(t);
-    t = add(t, delta).value;
-  }
-  return times;
-}
-
 TEST(Integrators, IntegrateAConstantInStepsOfDelta) {
   // Euler and the two-step formula agree on a constant input: the output
   // is the accumulated time bit for bit.

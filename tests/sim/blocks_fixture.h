@@ -134,4 +134,15 @@ inline std::vector<Real> none(Real) {
   return {};
 }
 
+// Time values as the driver accumulates them: 0, h, h + h, ...
+inline std::vector<Real> accumulated_times(Real delta, int count) {
+  std::vector<Real> times;
+  Real t;
+  for (int i = 0; i < count; ++i) {
+    times.push_back(t);
+    t = add(t, delta).value;
+  }
+  return times;
+}
+
 }  // namespace korvel::sim::block_bench

@@ -7,7 +7,8 @@
 #   new_pane SCRIPT W H  a fresh tmux server whose one pane "pane" runs sh SCRIPT
 #   tmux_ ARGS           tmux on the present server
 #   type_line TEXT, wait_for_file FILE [TENTHS], wait_for_text TEXT,
-#   prompts, wait_for_prompt_after COUNT, ended_by SIGNAL STATUS
+#   prompts, wait_for_prompt_after COUNT, ended_by SIGNAL STATUS,
+#   type_first_model
 
 command -v tmux > /dev/null || { echo "tmux not installed"; exit 77; }
 work=$(mktemp -d)
@@ -65,4 +66,14 @@ ended_by() {  # $1: what ended it, $2: the exit status expected
   fi
   [ "$(cat "$work/status")" = "$2" ] || fail "exit status after $1: $(cat "$work/status")"
   cmp -s "$work/before" "$work/after" || fail "terminal settings not restored after $1"
+}
+
+# At the start menu, types the README's first model (a constant into an
+# integrator with a gain in the loop), its plot and its timing.
+type_first_model() {
+  wait_for_text 'N = TO CONTINUE' || { fail "start menu not shown"; exit 1; }
+  for line in K 1,CON 2,INT,1,-3 3,GAI,2 "" 1,1 3,1 "" 0,0,10 2,0,1 "" "" "" 0.1,10; do
+    type_line "$line"
+  done
+  wait_for_text 'GIVE COMMAND(H=HELP):' || fail "no prompt after the model"
 }
