@@ -12,6 +12,7 @@ real
 platform
 platform/linux     platform
 platform/scripted  platform platform/linux
+platform/web       platform
 text               real platform
 model              text real platform
 output             model text real platform
@@ -28,7 +29,7 @@ LAYERS="$layers" awk '
     if (path == "korvel/main.cpp") return "main.cpp"
     if (path !~ /^korvel\//) return ""
     p = substr(path, 8)
-    if (p ~ /^platform\/(linux|scripted)\//) return substr(p, 1, index(substr(p, 10), "/") + 8)
+    if (p ~ /^platform\/(linux|scripted|web)\//) return substr(p, 1, index(substr(p, 10), "/") + 8)
     if (p !~ /\//) return p
     return substr(p, 1, index(p, "/") - 1)
   }

@@ -1,4 +1,4 @@
-#include "korvel/platform/linux/code_page.h"
+#include "korvel/platform/code_page.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "korvel/platform/linux/code_page.h"
+#include "korvel/platform/code_page.h"
 
 namespace korvel::platform {
 

@@ -7,7 +7,7 @@
 
 #include "korvel/platform/console.h"
 #include "korvel/platform/linux/buffered_output.h"
-#include "korvel/platform/linux/code_page.h"
+#include "korvel/platform/code_page.h"
 #include "korvel/platform/linux/picture_keys.h"
 
 namespace korvel::platform {
