@@ -1,12 +1,12 @@
 // Time to compute and draw each screen of the demonstrator at 640 x 480.
 #include <benchmark/benchmark.h>
 
-#include "pelira/demo.h"
-#include "pelira/frame_buffer.h"
-#include "pelira/graph.h"
-#include "pelira/menus.h"
-#include "pelira/noise_screen.h"
-#include "pelira/signal_screens.h"
+#include "pelira/core/demo.h"
+#include "pelira/core/frame_buffer.h"
+#include "pelira/core/graph.h"
+#include "pelira/core/menus.h"
+#include "pelira/core/noise_screen.h"
+#include "pelira/core/signal_screens.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -8,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "pelira/frame_buffer.h"
-#include "pelira/graph.h"
+#include "pelira/core/frame_buffer.h"
+#include "pelira/core/graph.h"
+#include "pelira/core/program.h"
+#include "pelira/core/showing_keyboard.h"
+#include "pelira/headless/script_keyboard.h"
 #include "pelira/options.h"
-#include "pelira/png_snapshot.h"
-#include "pelira/program.h"
-#include "pelira/script_keyboard.h"
-#include "pelira/sdl_window.h"
+#include "pelira/png/png_snapshot.h"
+#include "pelira/sdl/sdl_window.h"
 
 namespace {
 
@@ -31,19 +31,26 @@ std::optional<std::string> readAll(std::istream& in) {
   }
 }
 
-// Each key wait writes a snapshot when a folder was given; a failed write is reported once.
-std::function<void()> snapshotWriter(std::shared_ptr<pelira::SnapshotFolder> snapshots,
-                                     const pelira::FrameBuffer& screen) {
-  if (!snapshots) return {};
-  return [snapshots, &screen, reported = false]() mutable {
-    if (!snapshots->write(screen) && !reported) {
-      std::cerr << "pelira: cannot write snapshots to " << snapshots->folder() << "\n";
-      reported = true;
-    }
-  };
+// The displays the picture is shown on at every key wait: the snapshots (when asked for)
+// first, then the window (when there is one).
+std::vector<pelira::Display*> displaysOf(pelira::SnapshotFolder* snapshots,
+                                         pelira::Display* window) {
+  std::vector<pelira::Display*> displays;
+  if (snapshots != nullptr) displays.push_back(snapshots);
+  if (window != nullptr) displays.push_back(window);
+  return displays;
 }
 
-int runHeadless(const pelira::Options& options, std::shared_ptr<pelira::SnapshotFolder> snapshots) {
+// A session ends with the program's exit code; pictures that could not be written are
+// reported after it.
+int endSession(int exitCode, const pelira::SnapshotFolder* snapshots) {
+  if (snapshots != nullptr && snapshots->lost() > 0) {
+    std::cerr << "pelira: cannot write snapshots to " << snapshots->folder() << "\n";
+  }
+  return exitCode;
+}
+
+int runHeadless(const pelira::Options& options, pelira::SnapshotFolder* snapshots) {
   std::optional<std::string> script;
   if (options.keysPath.empty()) {
     script = readAll(std::cin);
@@ -63,20 +70,21 @@ int runHeadless(const pelira::Options& options, std::shared_ptr<pelira::Snapshot
   }
   pelira::FrameBuffer screen(options.width, options.height);
   pelira::Graph graph(screen);
-  pelira::ScriptKeyboard keyboard(std::move(*keys), snapshotWriter(std::move(snapshots), screen));
-  return pelira::runDemo(graph, keyboard);
+  pelira::ScriptKeyboard script_keys(std::move(*keys));
+  pelira::ShowingKeyboard keyboard(screen, script_keys, displaysOf(snapshots, nullptr));
+  return endSession(pelira::runDemo(graph, keyboard), snapshots);
 }
 
-int runWindow(const pelira::Options& options, std::shared_ptr<pelira::SnapshotFolder> snapshots) {
+int runWindow(const pelira::Options& options, pelira::SnapshotFolder* snapshots) {
   pelira::FrameBuffer screen(options.width, options.height);
-  auto window = pelira::SdlWindow::open(screen);
+  auto window = pelira::SdlWindow::open(screen.width(), screen.height());
   if (!window) {
     std::cout << "BGI Error: Graphics not initialized (use InitGraph)\n" << std::flush;
     return kExitNoGraphics;
   }
   pelira::Graph graph(screen);
-  window->setOnWait(snapshotWriter(std::move(snapshots), screen));
-  return pelira::runDemo(graph, *window);
+  pelira::ShowingKeyboard keyboard(screen, *window, displaysOf(snapshots, window.get()));
+  return endSession(pelira::runDemo(graph, keyboard), snapshots);
 }
 
 }  // namespace
@@ -93,14 +101,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   // A folder that cannot take the pictures is refused before anything runs.
-  std::shared_ptr<pelira::SnapshotFolder> snapshots;
+  std::unique_ptr<pelira::SnapshotFolder> snapshots;
   if (!options->snapshotPath.empty()) {
-    snapshots = std::make_shared<pelira::SnapshotFolder>(options->snapshotPath);
+    snapshots = std::make_unique<pelira::SnapshotFolder>(options->snapshotPath);
     if (const std::string why = snapshots->prepare(); !why.empty()) {
       std::cerr << "pelira: " << why << "\n";
       return kExitNoSnapshots;
     }
   }
-  return options->headless ? runHeadless(*options, std::move(snapshots))
-                           : runWindow(*options, std::move(snapshots));
+  return options->headless ? runHeadless(*options, snapshots.get())
+                           : runWindow(*options, snapshots.get());
 }

@@ -4,7 +4,7 @@
 #include <complex>
 
 #include "headless_session.h"
-#include "pelira/frequency_content.h"
+#include "pelira/core/frequency_content.h"
 
 namespace pelira {
 namespace {

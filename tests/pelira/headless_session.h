@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "pelira/frame_buffer.h"
-#include "pelira/graph.h"
-#include "pelira/program.h"
-#include "pelira/script_keyboard.h"
+#include "pelira/core/frame_buffer.h"
+#include "pelira/core/graph.h"
+#include "pelira/core/program.h"
+#include "pelira/core/showing_keyboard.h"
+#include "pelira/headless/script_keyboard.h"
 
 namespace pelira::testing {
 
@@ -17,6 +18,16 @@ struct HeadlessRun {
   int exitCode = -1;
 
   const FrameBuffer& last() const { return snapshots.back(); }
+};
+
+// Keeps a copy of the picture each time it is shown.
+class RecordedDisplay : public Display {
+ public:
+  explicit RecordedDisplay(std::vector<FrameBuffer>& pictures) : pictures_(pictures) {}
+  void show(const FrameBuffer& picture) override { pictures_.push_back(picture); }
+
+ private:
+  std::vector<FrameBuffer>& pictures_;
 };
 
 inline std::vector<KeyCodes> keyScript(const std::vector<std::string>& lines) {
@@ -33,7 +44,9 @@ inline HeadlessRun runHeadless(const std::vector<std::string>& keys, int width =
   HeadlessRun run;
   FrameBuffer screen(width, height);
   Graph graph(screen);
-  ScriptKeyboard keyboard(keyScript(keys), [&] { run.snapshots.push_back(screen); });
+  ScriptKeyboard script(keyScript(keys));
+  RecordedDisplay recorded(run.snapshots);
+  ShowingKeyboard keyboard(screen, script, {&recorded});
   run.exitCode = runDemo(graph, keyboard);
   return run;
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "headless_session.h"
-#include "pelira/demo.h"
-#include "pelira/menus.h"
-#include "pelira/mik_text.h"
-#include "pelira/pulse_dialog.h"
+#include "pelira/core/demo.h"
+#include "pelira/core/menus.h"
+#include "pelira/core/mik_text.h"
+#include "pelira/core/pulse_dialog.h"
 
 namespace pelira {
 namespace {
@@ -150,7 +150,9 @@ DialogRun runDialog(const std::vector<std::string>& keys) {
   DialogRun result;
   FrameBuffer screen(640, 480);
   Graph graph(screen);
-  ScriptKeyboard keyboard(testing::keyScript(keys), [&] { result.snapshots.push_back(screen); });
+  ScriptKeyboard script(testing::keyScript(keys));
+  testing::RecordedDisplay recorded(result.snapshots);
+  ShowingKeyboard keyboard(screen, script, {&recorded});
   Demo d(graph, keyboard);
   try {
     MENU3(d, d.N, d.T);

@@ -3,11 +3,11 @@
 #include <deque>
 
 #include "headless_session.h"
-#include "pelira/demo.h"
-#include "pelira/diagrams.h"
-#include "pelira/mik_text.h"
-#include "pelira/noise_screen.h"
-#include "pelira/output_plots.h"
+#include "pelira/core/demo.h"
+#include "pelira/core/diagrams.h"
+#include "pelira/core/mik_text.h"
+#include "pelira/core/noise_screen.h"
+#include "pelira/core/output_plots.h"
 
 namespace pelira {
 namespace {
@@ -119,7 +119,7 @@ template <typename Draw>
 FrameBuffer drawDiagram(Draw draw) {
   FrameBuffer screen(640, 480);
   Graph g(screen);
-  ScriptKeyboard none({}, {});
+  ScriptKeyboard none({});
   Demo d(g, none);
   draw(d);
   return screen;
@@ -229,7 +229,9 @@ TEST(NoiseScreen, DiscardsKeysTypedBeforeAndDrawsFreshNoiseOnEveryVisit) {
   TypedAheadKeyboard keys({'a', 'b'}, {'c', 'd'});
   Demo d(g, keys);
   std::vector<FrameBuffer> seen;
-  ScriptKeyboard watcher({{'x'}, {'y'}}, [&] { seen.push_back(screen); });
+  ScriptKeyboard script({{'x'}, {'y'}});
+  testing::RecordedDisplay recorded(seen);
+  ShowingKeyboard watcher(screen, script, {&recorded});
   NOISE1(d, d.MAXX, d.MAXY);
   EXPECT_EQ(d.KEY, 'c');
   Demo watched(g, watcher);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "headless_session.h"
-#include "pelira/palette.h"
+#include "pelira/core/palette.h"
 
 namespace {
 

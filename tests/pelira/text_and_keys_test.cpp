@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <set>
 
-#include "pelira/font.h"
-#include "pelira/keyboard.h"
-#include "pelira/mik_text.h"
-#include "pelira/numeric.h"
+#include "pelira/core/display.h"
+#include "pelira/core/font.h"
+#include "pelira/core/frame_buffer.h"
+#include "pelira/core/keyboard.h"
+#include "pelira/core/mik_text.h"
+#include "pelira/core/numeric.h"
+#include "pelira/core/showing_keyboard.h"
+#include "pelira/headless/script_keyboard.h"
 #include "pelira/options.h"
-#include "pelira/script_keyboard.h"
 
 namespace pelira {
 namespace {
@@ -102,9 +105,20 @@ TEST(KeyScript, RefusesUnknownLinesWithTheirNumber) {
   }
 }
 
+// Counts the times the picture is shown.
+struct CountedDisplay : Display {
+  int shown = 0;
+  void show(const FrameBuffer&) override { ++shown; }
+};
+
+// The two codes of an arrow are one wait: the picture is shown once before each key and once
+// more when the program waits after the last.
 TEST(ScriptKeyboard, DeliversArrowsAsZeroThenScanCodeAndEndsWhenKeysRunOut) {
-  int waits = 0;
-  ScriptKeyboard keyboard({{'x'}, {0, 72}}, [&] { ++waits; });
+  const FrameBuffer screen(320, 200);
+  CountedDisplay counted;
+  ScriptKeyboard script({{'x'}, {0, 72}});
+  ShowingKeyboard keyboard(screen, script, {&counted});
+  int& waits = counted.shown;
   EXPECT_FALSE(keyboard.keyPressed());
   EXPECT_EQ(keyboard.readKey(), 'x');
   EXPECT_EQ(keyboard.readKey(), 0);

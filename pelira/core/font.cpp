@@ -1,0 +1,15 @@
+#include "pelira/core/font.h"
+
+namespace pelira {
+
+namespace {
+constexpr std::array<Glyph, 256> kMikFont{{
+#include "pelira/core/mik_font_table.inc"
+}};
+}  // namespace
+
+const Glyph& mikGlyph(std::uint8_t byte) {
+  return kMikFont[byte];
+}
+
+}  // namespace pelira

@@ -1,0 +1,48 @@
+#include "pelira/core/frame.h"
+
+#include "pelira/core/mik_text.h"
+
+namespace pelira {
+
+void WIN(Graph& g, int MAXX, int MAXY) {
+  g.line(0, 0, 0, MAXY);
+  g.line(0, MAXY, MAXX, MAXY);
+  g.line(MAXX, MAXY, MAXX, 0);
+  g.line(MAXX, 0, 0, 0);
+}
+
+void ESC(Graph& g, int MAXX) {
+  g.outTextXY(MAXX - 100, 5, mik<"Esc - изход">());
+  g.rectangle(MAXX - 120, 0, MAXX, 20);
+}
+
+void CLRBUF(Keyboard& keys) {
+  while (keys.keyPressed()) keys.readKey();
+}
+
+void drawMenuHeader(Graph& g, int MAXX, int MAXY) {
+  WIN(g, MAXX, MAXY);
+  g.outTextXY(40, 10, mik<"Tab - преместване">());
+  g.outTextXY(MAXX / 2 - 55, 10, mik<"Enter - избор">());
+  g.outTextXY(MAXX - 150, 10, mik<"Esc - изход">());
+  g.line(0, 25, MAXX, 25);
+  g.line(MAXX / 3, 0, MAXX / 3, 25);
+  g.line(MAXX - MAXX / 3, 0, MAXX - MAXX / 3, 25);
+}
+
+int readMenuKey(Keyboard& keys) {
+  const int key = keys.readKey();
+  return key == kExtendedKey ? keys.readKey() : key;
+}
+
+void arrowUp(Graph& g, int x, int y) {
+  g.line(x, y, x - 3, y + 5);
+  g.line(x, y, x + 3, y + 5);
+}
+
+void arrowRight(Graph& g, int x, int y) {
+  g.line(x, y, x - 5, y - 3);
+  g.line(x, y, x - 5, y + 3);
+}
+
+}  // namespace pelira

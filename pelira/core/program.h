@@ -1,0 +1,12 @@
+#pragma once
+
+#include "pelira/core/graph.h"
+#include "pelira/core/keyboard.h"
+
+namespace pelira {
+
+// The main program on a started graphics screen: title screen, then the main menu until the
+// user leaves. Returns the exit code.
+int runDemo(Graph& graph, Keyboard& keyboard);
+
+}  // namespace pelira

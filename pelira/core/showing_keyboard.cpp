@@ -1,0 +1,14 @@
+#include "pelira/core/showing_keyboard.h"
+
+namespace pelira {
+
+int ShowingKeyboard::readKey() {
+  if (!mid_key_) {
+    for (Display* display : displays_) display->show(picture_);
+  }
+  const int code = keys_.readKey();
+  mid_key_ = code == kExtendedKey;
+  return code;
+}
+
+}  // namespace pelira

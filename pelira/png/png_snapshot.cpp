@@ -1,0 +1,78 @@
+#include "pelira/png/png_snapshot.h"
+
+#include <png.h>
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "pelira/core/palette.h"
+
+namespace pelira {
+
+bool writePng(const FrameBuffer& picture, const std::string& path) {
+  std::array<png_byte, kPalette.size() * 3> colourMap{};
+  for (size_t i = 0; i < kPalette.size(); ++i) {
+    colourMap[3 * i] = kPalette[i].red;
+    colourMap[3 * i + 1] = kPalette[i].green;
+    colourMap[3 * i + 2] = kPalette[i].blue;
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.width());
+  image.height = static_cast<png_uint_32>(picture.height());
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = static_cast<png_uint_32>(kPalette.size());
+  const int written = png_image_write_to_file(&image, path.c_str(), 0, picture.pixels().data(), 0,
+                                              colourMap.data());
+  png_image_free(&image);
+  return written != 0;
+}
+
+namespace {
+
+// The names this class writes: four or more digits and ".png".
+bool isSnapshotName(const std::string& name) {
+  const std::string suffix = ".png";
+  if (name.size() < 4 + suffix.size() || !name.ends_with(suffix)) return false;
+  for (size_t i = 0; i + suffix.size() < name.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(name[i])) == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SnapshotFolder::prepare() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (!fs::is_directory(folder_, error)) {
+    return "cannot write snapshots to " + folder_ + ": not a folder that can be made";
+  }
+  for (const auto& entry : fs::directory_iterator(folder_, error)) {
+    if (entry.is_regular_file(error) && isSnapshotName(entry.path().filename().string())) {
+      fs::remove(entry.path(), error);
+      if (error) return "cannot remove the earlier snapshot " + entry.path().string();
+    }
+  }
+  if (error) return "cannot read the snapshot folder " + folder_;
+  const fs::path probe = fs::path(folder_) / ".pelira-write-test";
+  const bool writable = static_cast<bool>(std::ofstream(probe, std::ios::binary) << 'x');
+  fs::remove(probe, error);
+  if (!writable) return "cannot write snapshots to " + folder_;
+  return {};
+}
+
+void SnapshotFolder::show(const FrameBuffer& picture) {
+  char name[24];
+  std::snprintf(name, sizeof name, "/%04d.png", ++count_);
+  if (!writePng(picture, folder_ + name)) ++lost_;
+}
+
+}  // namespace pelira
