@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,23 @@ struct SdlWindow::Handles {
 };
 
 namespace {
+
+bool isNamed(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// SDL tries each video driver it has and lets a failing one write to standard error (the
+// Wayland one about XDG_RUNTIME_DIR); only the displays the environment names are tried,
+// so that without one the program's own message is all there is.
+bool chooseDisplayDriver() {
+  const bool x11 = isNamed("DISPLAY");
+  const bool wayland = isNamed("WAYLAND_DISPLAY");
+  if (!x11 && !wayland && !isNamed("SDL_VIDEODRIVER")) return false;
+  // A driver named in SDL_VIDEODRIVER still takes precedence over this hint.
+  if (x11 && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  return true;
+}
 
 bool isRealDisplay(const char* driver) {
   if (driver == nullptr) return false;
@@ -124,7 +142,7 @@ void appendTypedText(const char* text, std::deque<int>& keys) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  if (!chooseDisplayDriver() || SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   auto handles = std::make_unique<Handles>();
   if (!isRealDisplay(SDL_GetCurrentVideoDriver())) return nullptr;
   const WindowSize size = windowSize(width, height);

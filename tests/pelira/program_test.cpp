@@ -70,6 +70,12 @@ struct Result {
   std::string output;
 };
 
+struct SeparateResult {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,6 +89,13 @@ class ProgramTest : public ::testing::Test {
     const fs::path out = dir_ / "output.txt";
     const int status = std::system((command + " >" + out.string() + " 2>&1").c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out)};
+  }
+
+  SeparateResult runSeparately(const std::string& command) {
+    const fs::path out = dir_ / "stdout.txt";
+    const fs::path err = dir_ / "stderr.txt";
+    const int status = std::system((command + " >" + out.string() + " 2>" + err.string()).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
   }
 
   static std::string readFile(const fs::path& path) {
@@ -102,14 +115,20 @@ class ProgramTest : public ::testing::Test {
   const std::string pelira_ = PELIRA_EXECUTABLE;
 };
 
+// Its own message is all it says: no display library complains about the environment
+// (XDG_RUNTIME_DIR) on the way, whether no display is named, the named one is not there, or
+// only a display-less driver is asked for.
 TEST_F(ProgramTest, WithoutADisplayItReportsThatGraphicsAreNotInitialised) {
-  for (const char* environment : {"env -u DISPLAY -u WAYLAND_DISPLAY",
-                                  "env SDL_VIDEODRIVER=offscreen", "env SDL_VIDEODRIVER=dummy"}) {
-    const Result result = run(std::string(environment) + " " + pelira_ + " </dev/null");
+  for (const char* environment :
+       {"env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR",
+        "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:4097",
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=offscreen",
+        "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=dummy"}) {
+    const SeparateResult result =
+        runSeparately(std::string(environment) + " " + pelira_ + " </dev/null");
     EXPECT_EQ(result.exitCode, 1) << environment;
-    EXPECT_NE(result.output.find("BGI Error: Graphics not initialized (use InitGraph)\n"),
-              std::string::npos)
-        << environment << ": " << result.output;
+    EXPECT_EQ(result.out, "BGI Error: Graphics not initialized (use InitGraph)\n") << environment;
+    EXPECT_EQ(result.err, "") << environment;
   }
 }
 
