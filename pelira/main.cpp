@@ -41,13 +41,14 @@ std::vector<pelira::Display*> displaysOf(pelira::SnapshotFolder* snapshots,
   return displays;
 }
 
-// A session ends with the program's exit code; pictures that could not be written are
-// reported after it.
+// A session ends with the program's exit code, or with exit code 1 when any snapshot could
+// not be written: the session goes on without it and it is reported at the end.
 int endSession(int exitCode, const pelira::SnapshotFolder* snapshots) {
-  if (snapshots != nullptr && snapshots->lost() > 0) {
-    std::cerr << "pelira: cannot write snapshots to " << snapshots->folder() << "\n";
-  }
-  return exitCode;
+  if (snapshots == nullptr || snapshots->lost() == 0) return exitCode;
+  std::cerr << "pelira: cannot write snapshots to " << snapshots->folder() << ": "
+            << snapshots->lost() << (snapshots->lost() == 1 ? " picture" : " pictures")
+            << " lost\n";
+  return exitCode != 0 ? exitCode : kExitNoSnapshots;
 }
 
 int runHeadless(const pelira::Options& options, pelira::SnapshotFolder* snapshots) {

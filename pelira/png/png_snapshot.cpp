@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "pelira/core/palette.h"
+#include "pelira/png/replaced_file.h"
 
 namespace pelira {
 
@@ -28,10 +29,12 @@ bool writePng(const FrameBuffer& picture, const std::string& path) {
   image.height = static_cast<png_uint_32>(picture.height());
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = static_cast<png_uint_32>(kPalette.size());
-  const int written = png_image_write_to_file(&image, path.c_str(), 0, picture.pixels().data(), 0,
-                                              colourMap.data());
+  const bool written = write_replacing(path, [&](std::FILE* file) {
+    return png_image_write_to_stdio(&image, file, 0, picture.pixels().data(), 0,
+                                    colourMap.data()) != 0;
+  });
   png_image_free(&image);
-  return written != 0;
+  return written;
 }
 
 namespace {
@@ -56,7 +59,10 @@ std::string SnapshotFolder::prepare() {
     return "cannot write snapshots to " + folder_ + ": not a folder that can be made";
   }
   for (const auto& entry : fs::directory_iterator(folder_, error)) {
-    if (entry.is_regular_file(error) && isSnapshotName(entry.path().filename().string())) {
+    // Temporary files are left only by a session killed while writing.
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(error) &&
+        (isSnapshotName(name) || name.starts_with(kTemporaryPrefix))) {
       fs::remove(entry.path(), error);
       if (error) return "cannot remove the earlier snapshot " + entry.path().string();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "headless_session.h"
 #include "pelira/core/palette.h"
@@ -160,11 +162,35 @@ TEST_F(ProgramTest, SnapshotsOfAnEarlierRunAreRemoved) {
   ASSERT_TRUE(fs::exists(out / "0006.png"));
   std::ofstream(out / "notes.txt") << "kept";
   std::ofstream(out / "12345.png") << "an old picture numbered beyond 9999";
+  std::ofstream(out / ".pelira-tmp-Ab12Cd") << "half a picture of a killed session";
   ASSERT_EQ(run(common + (dir_ / "short.txt").string()).exitCode, 0);
   EXPECT_TRUE(fs::exists(out / "0002.png"));
   EXPECT_FALSE(fs::exists(out / "0003.png"));
   EXPECT_FALSE(fs::exists(out / "12345.png"));
+  EXPECT_FALSE(fs::exists(out / ".pelira-tmp-Ab12Cd"));
   EXPECT_TRUE(fs::exists(out / "notes.txt"));
+}
+
+// A picture that cannot be written (here its name is taken by a folder) is lost, the session
+// goes on, and it ends with exit code 1; no temporary file is left behind.
+TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenEndsTheSessionWithExitCodeOne) {
+  writeFile("keys.txt", " \nTab\nTab\nEnter\nx\n");
+  const fs::path out = dir_ / "out";
+  fs::create_directories(out / "0002.png");
+  const Result result = run(pelira_ + " --headless --keys=" + (dir_ / "keys.txt").string() +
+                            " --snapshots=" + out.string());
+  EXPECT_EQ(result.exitCode, 1) << result.output;
+  EXPECT_EQ(result.output,
+            "pelira: cannot write snapshots to " + out.string() + ": 1 picture lost\n");
+  EXPECT_TRUE(fs::is_directory(out / "0002.png"));
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(out)) {
+    if (entry.is_regular_file()) files.push_back(entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files,
+            (std::vector<std::string>{"0001.png", "0003.png", "0004.png", "0005.png", "0006.png"}));
+  EXPECT_EQ(readFile(out / "0006.png").substr(1, 3), "PNG");
 }
 
 TEST_F(ProgramTest, RefusesBadArgumentsAndKeyScripts) {
