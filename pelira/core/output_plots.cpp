@@ -69,7 +69,8 @@ void SOUT2(Graph& g, int MAXX, int MAXY, int T, int N) {
   const double KOEF = TU / AMPL;  // x step per sample
   const int A = Round(AMPL);      // half-width of a burst in samples
 
-  double x = MAXX / 2 - (2 * N - 1) * TU - (N - 1) * TOTM * TU;
+  const int cx = MAXX / 2;  // whole pixels: the division truncates
+  double x = cx - (2 * N - 1) * TU - (N - 1) * TOTM * TU;
   int currentX = Round(x);
   int currentY = cy;
   auto drawBurst = [&](int P) {

@@ -94,9 +94,10 @@ bool signalScreen(Demo& d, const PulseKind& kind, int N, int T3, int NOISE, Spec
   drawPulsesInTime(d, kind, N, T3, NOISE);
   table = computeSpectrum(d, kind, N, T3);
   d.OMEGA = 1.0;
+  const int halfHeight = d.MAXY / 2;  // whole pixels: the division truncates
   for (int x = kFirstColumn; x <= d.MAXX; ++x) {
     const double s = table.normalised(x);
-    d.g.line(x, d.MAXY - 10, x, Round(d.MAXY - ((d.MAXY / 2) * 3) * s / 4 - 10));
+    d.g.line(x, d.MAXY - 10, x, Round(d.MAXY - (halfHeight * 3) * s / 4 - 10));
     if (NOISE == 1) d.g.line(x, d.MAXY - 10, x, d.MAXY - 20);
     d.OMEGA += kind.frequencyStep;
   }

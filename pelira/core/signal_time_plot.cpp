@@ -19,11 +19,12 @@ struct PulseColumns {
 
 // A radio pulse: the carrier drawn column by column; yPrevious carries over between pulses.
 void drawRadioPulse(Graph& g, PulseColumns p, int w, int Y1, double& yPrevious) {
+  const int amplitude = Y1 / 2;  // whole pixels: the division truncates
   double k = 0.0;
   for (int x = p.first; x <= p.last; ++x) {
     k += 1.0 / w;
     const double y = std::sin(OM * k);
-    g.line(x - 1, Round(Y1 - (Y1 / 2) * yPrevious), x, Round(Y1 - (Y1 / 2) * y));
+    g.line(x - 1, Round(Y1 - amplitude * yPrevious), x, Round(Y1 - amplitude * y));
     yPrevious = y;
   }
 }
