@@ -15,8 +15,8 @@ using namespace pelira;
 // Answers every wait at once with a key that is not Esc.
 class ImmediateKeys : public Keyboard {
  public:
-  int readKey() override { return ' '; }
-  bool keyPressed() override { return false; }
+  int read_key() override { return ' '; }
+  bool key_pressed() override { return false; }
 };
 
 struct Bench {
@@ -26,51 +26,51 @@ struct Bench {
   Demo d{graph, keys};
 };
 
-const PulseKind& kindOf(int radio) {
-  return radio != 0 ? radioPulses() : rectangularPulses();
+const PulseKind& kind_of(int radio) {
+  return radio != 0 ? radio_pulses() : rectangular_pulses();
 }
 
 // Arguments: radio (1) or rectangular (0), N, T, noise.
 void BM_SignalAndSpectrumScreen(benchmark::State& state) {
   Bench b;
-  const auto& kind = kindOf(static_cast<int>(state.range(0)));
+  const auto& kind = kind_of(static_cast<int>(state.range(0)));
   SpectrumTable table;
   for (auto _ : state) {
-    b.graph.clearDevice();
-    signalScreen(b.d, kind, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-                 static_cast<int>(state.range(3)), table);
+    b.graph.clear_device();
+    signal_screen(b.d, kind, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+                  static_cast<int>(state.range(3)), table);
     benchmark::DoNotOptimize(table.SMAX);
   }
 }
 
 void BM_TransferFunctionScreen(benchmark::State& state) {
   Bench b;
-  const auto& kind = kindOf(static_cast<int>(state.range(0)));
+  const auto& kind = kind_of(static_cast<int>(state.range(0)));
   const int N = static_cast<int>(state.range(1));
   SpectrumTable table;
-  signalScreen(b.d, kind, N, static_cast<int>(state.range(2)), 0, table);
+  signal_screen(b.d, kind, N, static_cast<int>(state.range(2)), 0, table);
   for (auto _ : state) {
-    filterScreen(b.d, kind, N, table);
+    filter_screen(b.d, kind, N, table);
     benchmark::ClobberMemory();
   }
 }
 
 void BM_OutputSpectrumScreen(benchmark::State& state) {
   Bench b;
-  const auto& kind = kindOf(static_cast<int>(state.range(0)));
+  const auto& kind = kind_of(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    outputSpectrumScreen(b.d, kind, static_cast<int>(state.range(1)),
-                         static_cast<int>(state.range(2)));
+    output_spectrum_screen(b.d, kind, static_cast<int>(state.range(1)),
+                           static_cast<int>(state.range(2)));
     benchmark::ClobberMemory();
   }
 }
 
 void BM_OutputSignalScreen(benchmark::State& state) {
   Bench b;
-  const auto& kind = kindOf(static_cast<int>(state.range(0)));
+  const auto& kind = kind_of(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    outputSignalScreen(b.d, kind, static_cast<int>(state.range(1)),
-                       static_cast<int>(state.range(2)));
+    output_signal_screen(b.d, kind, static_cast<int>(state.range(1)),
+                         static_cast<int>(state.range(2)));
     benchmark::ClobberMemory();
   }
 }

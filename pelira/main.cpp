@@ -23,7 +23,7 @@ constexpr int kExitUsage = 2;
 constexpr int kExitNoSnapshots = 1;
 
 // The whole stream; nothing when it cannot be read (a folder named as the key script, say).
-std::optional<std::string> readAll(std::istream& in) {
+std::optional<std::string> read_all(std::istream& in) {
   try {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   } catch (const std::ios_base::failure&) {
@@ -33,8 +33,8 @@ std::optional<std::string> readAll(std::istream& in) {
 
 // The displays the picture is shown on at every key wait: the snapshots (when asked for)
 // first, then the window (when there is one).
-std::vector<pelira::Display*> displaysOf(pelira::SnapshotFolder* snapshots,
-                                         pelira::Display* window) {
+std::vector<pelira::Display*> displays_of(pelira::SnapshotFolder* snapshots,
+                                          pelira::Display* window) {
   std::vector<pelira::Display*> displays;
   if (snapshots != nullptr) displays.push_back(snapshots);
   if (window != nullptr) displays.push_back(window);
@@ -43,28 +43,28 @@ std::vector<pelira::Display*> displaysOf(pelira::SnapshotFolder* snapshots,
 
 // A session ends with the program's exit code, or with exit code 1 when any snapshot could
 // not be written: the session goes on without it and it is reported at the end.
-int endSession(int exitCode, const pelira::SnapshotFolder* snapshots) {
-  if (snapshots == nullptr || snapshots->lost() == 0) return exitCode;
+int end_session(int exit_code, const pelira::SnapshotFolder* snapshots) {
+  if (snapshots == nullptr || snapshots->lost() == 0) return exit_code;
   std::cerr << "pelira: cannot write snapshots to " << snapshots->folder() << ": "
             << snapshots->lost() << (snapshots->lost() == 1 ? " picture" : " pictures")
             << " lost\n";
-  return exitCode != 0 ? exitCode : kExitNoSnapshots;
+  return exit_code != 0 ? exit_code : kExitNoSnapshots;
 }
 
-int runHeadless(const pelira::Options& options, pelira::SnapshotFolder* snapshots) {
+int run_headless(const pelira::Options& options, pelira::SnapshotFolder* snapshots) {
   std::optional<std::string> script;
-  if (options.keysPath.empty()) {
-    script = readAll(std::cin);
-  } else if (std::ifstream file(options.keysPath, std::ios::binary); file) {
-    script = readAll(file);
+  if (options.keys_path.empty()) {
+    script = read_all(std::cin);
+  } else if (std::ifstream file(options.keys_path, std::ios::binary); file) {
+    script = read_all(file);
   }
   if (!script) {
     std::cerr << "pelira: cannot read the key script "
-              << (options.keysPath.empty() ? "from standard input" : options.keysPath) << "\n";
+              << (options.keys_path.empty() ? "from standard input" : options.keys_path) << "\n";
     return kExitUsage;
   }
   std::string error;
-  auto keys = pelira::parseKeyScript(*script, error);
+  auto keys = pelira::parse_key_script(*script, error);
   if (!keys) {
     std::cerr << "pelira: " << error << "\n";
     return kExitUsage;
@@ -72,11 +72,11 @@ int runHeadless(const pelira::Options& options, pelira::SnapshotFolder* snapshot
   pelira::FrameBuffer screen(options.width, options.height);
   pelira::Graph graph(screen);
   pelira::ScriptKeyboard script_keys(std::move(*keys));
-  pelira::ShowingKeyboard keyboard(screen, script_keys, displaysOf(snapshots, nullptr));
-  return endSession(pelira::runDemo(graph, keyboard), snapshots);
+  pelira::ShowingKeyboard keyboard(screen, script_keys, displays_of(snapshots, nullptr));
+  return end_session(pelira::run_demo(graph, keyboard), snapshots);
 }
 
-int runWindow(const pelira::Options& options, pelira::SnapshotFolder* snapshots) {
+int run_window(const pelira::Options& options, pelira::SnapshotFolder* snapshots) {
   pelira::FrameBuffer screen(options.width, options.height);
   auto window = pelira::SdlWindow::open(screen.width(), screen.height());
   if (!window) {
@@ -84,15 +84,16 @@ int runWindow(const pelira::Options& options, pelira::SnapshotFolder* snapshots)
     return kExitNoGraphics;
   }
   pelira::Graph graph(screen);
-  pelira::ShowingKeyboard keyboard(screen, *window, displaysOf(snapshots, window.get()));
-  return endSession(pelira::runDemo(graph, keyboard), snapshots);
+  pelira::ShowingKeyboard keyboard(screen, *window, displays_of(snapshots, window.get()));
+  return end_session(pelira::run_demo(graph, keyboard), snapshots);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
-  const auto options = pelira::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  const auto options =
+      pelira::parse_options(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
     std::cerr << "pelira: " << error << "\n" << pelira::kUsage;
     return kExitUsage;
@@ -103,13 +104,13 @@ int main(int argc, char** argv) {
   }
   // A folder that cannot take the pictures is refused before anything runs.
   std::unique_ptr<pelira::SnapshotFolder> snapshots;
-  if (!options->snapshotPath.empty()) {
-    snapshots = std::make_unique<pelira::SnapshotFolder>(options->snapshotPath);
+  if (!options->snapshot_path.empty()) {
+    snapshots = std::make_unique<pelira::SnapshotFolder>(options->snapshot_path);
     if (const std::string why = snapshots->prepare(); !why.empty()) {
       std::cerr << "pelira: " << why << "\n";
       return kExitNoSnapshots;
     }
   }
-  return options->headless ? runHeadless(*options, snapshots.get())
-                           : runWindow(*options, snapshots.get());
+  return options->headless ? run_headless(*options, snapshots.get())
+                           : run_window(*options, snapshots.get());
 }

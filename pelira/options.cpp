@@ -19,17 +19,17 @@ const char* const kUsage =
 
 namespace {
 
-bool parseSide(std::string_view text, int& side) {
+bool parse_side(std::string_view text, int& side) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, side);
   return ec == std::errc{} && ptr == end;
 }
 
 // Empty when the mode is usable, else why not.
-std::string parseMode(std::string_view mode, Options& options) {
+std::string parse_mode(std::string_view mode, Options& options) {
   const size_t cross = mode.find('x');
-  if (cross == std::string_view::npos || !parseSide(mode.substr(0, cross), options.width) ||
-      !parseSide(mode.substr(cross + 1), options.height)) {
+  if (cross == std::string_view::npos || !parse_side(mode.substr(0, cross), options.width) ||
+      !parse_side(mode.substr(cross + 1), options.height)) {
     return "bad screen mode \"" + std::string(mode) + "\": expected WIDTHxHEIGHT";
   }
   if (options.width < kMinScreenWidth || options.height < kMinScreenHeight) {
@@ -43,7 +43,7 @@ std::string parseMode(std::string_view mode, Options& options) {
   return {};
 }
 
-bool takeValue(std::string_view arg, std::string_view prefix, std::string& value) {
+bool take_value(std::string_view arg, std::string_view prefix, std::string& value) {
   if (arg.substr(0, prefix.size()) != prefix) return false;
   value = arg.substr(prefix.size());
   return true;
@@ -51,7 +51,7 @@ bool takeValue(std::string_view arg, std::string_view prefix, std::string& value
 
 }  // namespace
 
-std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
   Options options;
   for (const std::string& arg : args) {
     std::string mode;
@@ -59,18 +59,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.headless = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
-    } else if (takeValue(arg, "--keys=", options.keysPath) ||
-               takeValue(arg, "--snapshots=", options.snapshotPath)) {
+    } else if (take_value(arg, "--keys=", options.keys_path) ||
+               take_value(arg, "--snapshots=", options.snapshot_path)) {
       continue;
-    } else if (takeValue(arg, "--mode=", mode)) {
-      error = parseMode(mode, options);
+    } else if (take_value(arg, "--mode=", mode)) {
+      error = parse_mode(mode, options);
       if (!error.empty()) return std::nullopt;
     } else {
       error = "unknown argument \"" + arg + "\"";
       return std::nullopt;
     }
   }
-  if (!options.keysPath.empty() && !options.headless) {
+  if (!options.keys_path.empty() && !options.headless) {
     error = "--keys needs --headless";
     return std::nullopt;
   }

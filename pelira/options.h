@@ -10,8 +10,8 @@ namespace pelira {
 struct Options {
   bool headless = false;
   bool help = false;
-  std::string keysPath;      // headless: key script (standard input when empty)
-  std::string snapshotPath;  // folder of numbered PNG snapshots, one per key wait
+  std::string keys_path;      // headless: key script (standard input when empty)
+  std::string snapshot_path;  // folder of numbered PNG snapshots, one per key wait
   int width = 640;
   int height = 480;
 };
@@ -22,7 +22,7 @@ inline constexpr int kMinScreenHeight = 200;
 inline constexpr int kMaxScreenSide = 4096;
 
 // Nothing when an argument is not understood; `error` then says why.
-std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const kUsage;
 

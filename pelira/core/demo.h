@@ -10,8 +10,8 @@ namespace pelira {
 struct Demo {
   // GRAPHINIZ: the screen is already in graphics mode; take its size, draw in white.
   Demo(Graph& graph, Keyboard& keyboard)
-      : g(graph), keys(keyboard), MAXX(graph.getMaxX()), MAXY(graph.getMaxY()) {
-    g.setColor(kWhite);
+      : g(graph), keys(keyboard), MAXX(graph.max_x()), MAXY(graph.max_y()) {
+    g.set_color(kWhite);
   }
 
   Graph& g;

@@ -12,7 +12,7 @@ namespace {
 // Draws in diagram units: [u, v] is the pixel (u*B, Y1 + v*B).
 class DiagramPen {
  public:
-  DiagramPen(Demo& d, int MAXX, int MAXY) : d_(d), scale_(diagramScale(MAXX, MAXY)) {}
+  DiagramPen(Demo& d, int MAXX, int MAXY) : d_(d), scale_(diagram_scale(MAXX, MAXY)) {}
 
   int x(int u) const { return u * scale_.B; }
   int y(int v) const { return scale_.Y1 + v * scale_.B; }
@@ -23,18 +23,18 @@ class DiagramPen {
     line(left, bottom, right, bottom);
     line(right, top, right, bottom);
   }
-  void arrowRight(int u, int v) { STRELKA(d_, x(u), y(v), 1); }
-  void arrowDown(int u, int v) { STRELKA(d_, x(u), y(v), 0); }
-  void text(int u, int v, std::string_view s) { d_.g.outTextXY(x(u), y(v), s); }
+  void arrow_right(int u, int v) { STRELKA(d_, x(u), y(v), 1); }
+  void arrow_down(int u, int v) { STRELKA(d_, x(u), y(v), 0); }
+  void text(int u, int v, std::string_view s) { d_.g.out_text_xy(x(u), y(v), s); }
   void title(int MAXY) {
-    d_.g.outTextXY(85 * scale_.B, MAXY / 2 + scale_.B, mik<"Структура на филтъра">());
+    d_.g.out_text_xy(85 * scale_.B, MAXY / 2 + scale_.B, mik<"Структура на филтъра">());
   }
   // Left half circle of radius B around [u, v], single pixels of colour 7.
-  void coilTurn(int u, int v) {
+  void coil_turn(int u, int v) {
     const double B = scale_.B;
     for (int j = 157; j <= 471; ++j) {
-      d_.g.putPixel(Round(B * std::cos(j / 100.0) + u * B),
-                    Round(B * std::sin(j / 100.0) + scale_.Y1 + v * B), kLightGray);
+      d_.g.put_pixel(Round(B * std::cos(j / 100.0) + u * B),
+                     Round(B * std::sin(j / 100.0) + scale_.Y1 + v * B), kLightGray);
     }
   }
 
@@ -43,8 +43,8 @@ class DiagramPen {
   DiagramScale scale_;
 };
 
-void rectangularPulseIntegrator(DiagramPen& pen) {
-  pen.arrowRight(40, 0);
+void rectangular_pulse_integrator(DiagramPen& pen) {
+  pen.arrow_right(40, 0);
   pen.line(40, -5, 40, 5);
   pen.line(40, -5, 50, -5);
   pen.line(40, 5, 50, 5);
@@ -55,12 +55,12 @@ void rectangularPulseIntegrator(DiagramPen& pen) {
   pen.line(48, -3, 48, 3);
 }
 
-void radioPulseResonantCircuit(DiagramPen& pen) {
+void radio_pulse_resonant_circuit(DiagramPen& pen) {
   pen.line(40, 0, 50, 0);
   pen.line(115, 0, 115, 3);
   pen.line(105, 3, 125, 3);
   pen.line(105, 3, 105, 5);
-  for (int q = 1; q <= 4; ++q) pen.coilTurn(105, 5 + q);
+  for (int q = 1; q <= 4; ++q) pen.coil_turn(105, 5 + q);
   pen.line(105, 10, 105, 12);
   // Capacitor
   pen.line(125, 3, 125, 7);
@@ -75,14 +75,14 @@ void radioPulseResonantCircuit(DiagramPen& pen) {
 
 }  // namespace
 
-DiagramScale diagramScale(int MAXX, int MAXY) {
+DiagramScale diagram_scale(int MAXX, int MAXY) {
   const int A = Round(static_cast<double>(MAXX) / MAXY);
   const int B = (MAXY / 110) * A;
   return {B, MAXY - MAXY / 4 - 5 * B};
 }
 
 void STRELKA(Demo& d, int X, int Y, int P) {
-  const int B = diagramScale(d.MAXX, d.MAXY).B;
+  const int B = diagram_scale(d.MAXX, d.MAXY).B;
   if (P == 1) {
     d.g.line(X - 2 * B, Y + B, X, Y);
     d.g.line(X - 2 * B, Y - B, X, Y);
@@ -95,25 +95,25 @@ void STRELKA(Demo& d, int X, int Y, int P) {
 void FILTER1(Demo& d, int MAXX, int MAXY, int K) {
   DiagramPen pen(d, MAXX, MAXY);
   pen.line(5, 0, 20, 0);
-  pen.arrowRight(20, 0);
+  pen.arrow_right(20, 0);
   // Amplifier
   pen.line(20, -10, 20, 10);
   pen.line(20, -10, 30, 0);
   pen.line(20, 10, 30, 0);
   pen.line(30, 0, 40, 0);
   if (K == 1) {
-    rectangularPulseIntegrator(pen);
+    rectangular_pulse_integrator(pen);
   } else {
-    radioPulseResonantCircuit(pen);
+    radio_pulse_resonant_circuit(pen);
   }
   // Direct path
   pen.line(50, 0, 80, 0);
-  pen.arrowRight(80, 0);
+  pen.arrow_right(80, 0);
   // Delayed path
   pen.line(55, 0, 55, 10);
   pen.line(55, 10, 60, 10);
-  pen.arrowRight(60, 10);
-  pen.arrowRight(80, 10);
+  pen.arrow_right(60, 10);
+  pen.arrow_right(80, 10);
   pen.box(60, 5, 75, 15);
   pen.line(63, 9, 63, 11);
   pen.line(63, 10, 72, 10);
@@ -131,14 +131,14 @@ void FILTER1(Demo& d, int MAXX, int MAXY, int K) {
   pen.text(5, -5, mik<"Sвх(t)">());
   pen.text(115, -5, mik<"Sизх(t)">());
   pen.line(90, 0, 140, 0);
-  pen.arrowRight(140, 0);
+  pen.arrow_right(140, 0);
   pen.title(MAXY);
 }
 
 void FILTER2(Demo& d, int MAXX, int MAXY) {
   DiagramPen pen(d, MAXX, MAXY);
   pen.line(5, 0, 20, 0);
-  pen.arrowRight(20, 0);
+  pen.arrow_right(20, 0);
   // Optimal filter of one pulse
   pen.line(20, -5, 20, 5);
   pen.line(20, -5, 60, -5);
@@ -151,7 +151,7 @@ void FILTER2(Demo& d, int MAXX, int MAXY) {
   pen.line(80, -5, 140, -5);
   pen.line(80, 5, 140, 5);
   pen.line(140, -5, 140, 5);
-  pen.arrowRight(80, 0);
+  pen.arrow_right(80, 0);
   pen.text(105, 2, "n-1");
   pen.line(90, -2, 90, 0);
   pen.line(130, -2, 130, 0);
@@ -163,11 +163,11 @@ void FILTER2(Demo& d, int MAXX, int MAXY) {
   pen.line(90, 5, 90, 8);
   pen.line(135, 5, 135, 8);
   pen.line(105, 15, 105, 20);
-  pen.arrowDown(105, 20);
-  pen.arrowDown(75, 8);
-  pen.arrowDown(85, 8);
-  pen.arrowDown(90, 8);
-  pen.arrowDown(135, 8);
+  pen.arrow_down(105, 20);
+  pen.arrow_down(75, 8);
+  pen.arrow_down(85, 8);
+  pen.arrow_down(90, 8);
+  pen.arrow_down(135, 8);
   pen.text(95, 10, mik<"Суматор">());
   pen.text(5, -5, mik<"Sвх(t)">());
   pen.text(107, 16, mik<"Sизх(t)">());

@@ -9,7 +9,7 @@ struct DiagramScale {
   int B;
   int Y1;
 };
-DiagramScale diagramScale(int MAXX, int MAXY);
+DiagramScale diagram_scale(int MAXX, int MAXY);
 
 // Arrow head with its tip at (X, Y): right when P = 1, downwards otherwise.
 void STRELKA(Demo& d, int X, int Y, int P);

@@ -8,7 +8,7 @@ constexpr std::array<Glyph, 256> kMikFont{{
 }};
 }  // namespace
 
-const Glyph& mikGlyph(std::uint8_t byte) {
+const Glyph& mik_glyph(std::uint8_t byte) {
   return kMikFont[byte];
 }
 

@@ -9,6 +9,6 @@ namespace pelira {
 using Glyph = std::array<std::uint8_t, 8>;
 
 // The glyph of a MIK byte (ASCII, and 80h..BFh the Cyrillic letters); blank where none exists.
-const Glyph& mikGlyph(std::uint8_t byte);
+const Glyph& mik_glyph(std::uint8_t byte);
 
 }  // namespace pelira

@@ -12,35 +12,35 @@ void WIN(Graph& g, int MAXX, int MAXY) {
 }
 
 void ESC(Graph& g, int MAXX) {
-  g.outTextXY(MAXX - 100, 5, mik<"Esc - изход">());
+  g.out_text_xy(MAXX - 100, 5, mik<"Esc - изход">());
   g.rectangle(MAXX - 120, 0, MAXX, 20);
 }
 
 void CLRBUF(Keyboard& keys) {
-  while (keys.keyPressed()) keys.readKey();
+  while (keys.key_pressed()) keys.read_key();
 }
 
-void drawMenuHeader(Graph& g, int MAXX, int MAXY) {
+void draw_menu_header(Graph& g, int MAXX, int MAXY) {
   WIN(g, MAXX, MAXY);
-  g.outTextXY(40, 10, mik<"Tab - преместване">());
-  g.outTextXY(MAXX / 2 - 55, 10, mik<"Enter - избор">());
-  g.outTextXY(MAXX - 150, 10, mik<"Esc - изход">());
+  g.out_text_xy(40, 10, mik<"Tab - преместване">());
+  g.out_text_xy(MAXX / 2 - 55, 10, mik<"Enter - избор">());
+  g.out_text_xy(MAXX - 150, 10, mik<"Esc - изход">());
   g.line(0, 25, MAXX, 25);
   g.line(MAXX / 3, 0, MAXX / 3, 25);
   g.line(MAXX - MAXX / 3, 0, MAXX - MAXX / 3, 25);
 }
 
-int readMenuKey(Keyboard& keys) {
-  const int key = keys.readKey();
-  return key == kExtendedKey ? keys.readKey() : key;
+int read_menu_key(Keyboard& keys) {
+  const int key = keys.read_key();
+  return key == kExtendedKey ? keys.read_key() : key;
 }
 
-void arrowUp(Graph& g, int x, int y) {
+void arrow_up(Graph& g, int x, int y) {
   g.line(x, y, x - 3, y + 5);
   g.line(x, y, x + 3, y + 5);
 }
 
-void arrowRight(Graph& g, int x, int y) {
+void arrow_right(Graph& g, int x, int y) {
   g.line(x, y, x - 5, y - 3);
   g.line(x, y, x - 5, y + 3);
 }

@@ -9,7 +9,7 @@ namespace {
 // Sums, pulse by pulse, the integral of the signal times e^(-j*OMEGA*t) over [TN, TK]; the
 // pulses lie T3 pulse durations apart. `integral` gives one pulse's real and imaginary part.
 template <typename PulseIntegral>
-void sumOverPulses(double& re, double& im, double T3, double N1, PulseIntegral integral) {
+void sum_over_pulses(double& re, double& im, double T3, double N1, PulseIntegral integral) {
   double TN = 0.0;
   double TK = kPulseDuration;
   const double TOTM = T3 * kPulseDuration;
@@ -18,9 +18,9 @@ void sumOverPulses(double& re, double& im, double T3, double N1, PulseIntegral i
   double K = 0.0;
   do {
     K += 1.0;
-    const auto [realPart, imaginaryPart] = integral(TN, TK);
-    C += realPart;
-    D += imaginaryPart;
+    const auto [real_part, imaginary_part] = integral(TN, TK);
+    C += real_part;
+    D += imaginary_part;
     TN += TOTM;
     TK += TOTM;
   } while (!(K > N1 - 1.0));
@@ -36,7 +36,7 @@ struct Parts {
 }  // namespace
 
 void SOM1(double& RESOM1, double& IMSOM1, double T3, double N1, double OMEGA) {
-  sumOverPulses(RESOM1, IMSOM1, T3, N1, [OMEGA](double TN, double TK) {
+  sum_over_pulses(RESOM1, IMSOM1, T3, N1, [OMEGA](double TN, double TK) {
     return Parts{(std::sin(OMEGA * TK) - std::sin(OMEGA * TN)) / OMEGA,
                  (std::cos(OMEGA * TK) - std::cos(OMEGA * TN)) / OMEGA};
   });
@@ -45,7 +45,7 @@ void SOM1(double& RESOM1, double& IMSOM1, double T3, double N1, double OMEGA) {
 void SOM2(double& RESOM2, double& IMSOM2, double T3, double N1, double OMEGA) {
   const double a = OM1 + OMEGA;
   const double b = OM1 - OMEGA;
-  sumOverPulses(RESOM2, IMSOM2, T3, N1, [a, b](double TN, double TK) {
+  sum_over_pulses(RESOM2, IMSOM2, T3, N1, [a, b](double TN, double TK) {
     const double RE1 = (std::cos(a * TN) - std::cos(a * TK)) / (2.0 * a);
     const double RE2 = (std::cos(b * TN) - std::cos(b * TK)) / (2.0 * b);
     const double IM1 = (std::sin(a * TK) - std::sin(a * TN)) / (2.0 * a);

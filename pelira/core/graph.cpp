@@ -9,8 +9,8 @@ namespace pelira {
 void Graph::line(int x1, int y1, int x2, int y2) {
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
-  const int stepX = x1 < x2 ? 1 : -1;
-  const int stepY = y1 < y2 ? 1 : -1;
+  const int step_x = x1 < x2 ? 1 : -1;
+  const int step_y = y1 < y2 ? 1 : -1;
   int error = dx + dy;
   for (;;) {
     screen_.set(x1, y1, colour_);
@@ -18,11 +18,11 @@ void Graph::line(int x1, int y1, int x2, int y2) {
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
-      x1 += stepX;
+      x1 += step_x;
     }
     if (twice <= dx) {
       error += dx;
-      y1 += stepY;
+      y1 += step_y;
     }
   }
 }
@@ -34,10 +34,10 @@ void Graph::rectangle(int left, int top, int right, int bottom) {
   line(left, bottom, left, top);
 }
 
-void Graph::outTextXY(int x, int y, std::string_view text) {
+void Graph::out_text_xy(int x, int y, std::string_view text) {
   constexpr int kCell = 8;
   for (const char byte : text) {
-    const Glyph& glyph = mikGlyph(static_cast<std::uint8_t>(byte));
+    const Glyph& glyph = mik_glyph(static_cast<std::uint8_t>(byte));
     for (int row = 0; row < kCell; ++row) {
       for (int column = 0; column < kCell; ++column) {
         if ((glyph[row] & (0x80 >> column)) != 0) screen_.set(x + column, y + row, colour_);
@@ -47,7 +47,7 @@ void Graph::outTextXY(int x, int y, std::string_view text) {
   }
 }
 
-void Graph::putPixel(int x, int y, int colour) {
+void Graph::put_pixel(int x, int y, int colour) {
   screen_.set(x, y, static_cast<std::uint8_t>(colour & 0x0F));
 }
 

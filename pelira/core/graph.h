@@ -17,18 +17,18 @@ class Graph {
  public:
   explicit Graph(FrameBuffer& screen) : screen_(screen) {}
 
-  int getMaxX() const { return screen_.width() - 1; }
-  int getMaxY() const { return screen_.height() - 1; }
-  void setColor(int colour) { colour_ = static_cast<std::uint8_t>(colour & 0x0F); }
-  int getColor() const { return colour_; }
+  int max_x() const { return screen_.width() - 1; }
+  int max_y() const { return screen_.height() - 1; }
+  void set_color(int colour) { colour_ = static_cast<std::uint8_t>(colour & 0x0F); }
+  int color() const { return colour_; }
 
   // Both end points are drawn.
   void line(int x1, int y1, int x2, int y2);
   void rectangle(int left, int top, int right, int bottom);
   // Text of MIK bytes, 8 pixels per character.
-  void outTextXY(int x, int y, std::string_view text);
-  void putPixel(int x, int y, int colour);
-  void clearDevice() { screen_.fill(kBlack); }
+  void out_text_xy(int x, int y, std::string_view text);
+  void put_pixel(int x, int y, int colour);
+  void clear_device() { screen_.fill(kBlack); }
 
   const FrameBuffer& screen() const { return screen_; }
 

@@ -15,15 +15,15 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   // Waits for a key; a key without a character gives 0, and its scan code at the next call.
-  virtual int readKey() = 0;
+  virtual int read_key() = 0;
   // Whether a key is waiting, without waiting.
-  virtual bool keyPressed() = 0;
+  virtual bool key_pressed() = 0;
 };
 
 // Thrown where the program ends without returning through its menus: the key script ran
 // out, or the window was closed.
 struct ProgramEnd {
-  int exitCode;
+  int exit_code;
 };
 
 }  // namespace pelira

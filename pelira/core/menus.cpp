@@ -20,24 +20,24 @@ struct MenuItem {
   int adjust;  // right-edge adjustment of its highlight frame
 };
 
-// Layout of a menu around the screen centre: item texts at x = cx + textDx; the highlight of
-// the item at position p (p = 20 * index + firstPosition) spans x from cx + frameDx to
-// cx + 60 + adjust and y from cy + frameDy + p to cy + frameDy + 15 + p.
+// Layout of a menu around the screen centre: item texts at x = cx + text_dx; the highlight of
+// the item at position p (p = 20 * index + first_position) spans x from cx + frame_dx to
+// cx + 60 + adjust and y from cy + frame_dy + p to cy + frame_dy + 15 + p.
 struct MenuLayout {
-  int textDx;
-  int frameDx;
-  int frameDy;
-  int firstPosition;
+  int text_dx;
+  int frame_dx;
+  int frame_dy;
+  int first_position;
   std::array<MenuItem, 5> items;
   int count;
 };
 
 constexpr int kItemStep = 20;
 
-constexpr MenuLayout kMainMenu{.textDx = -50,
-                               .frameDx = -60,
-                               .frameDy = -55,
-                               .firstPosition = 20,
+constexpr MenuLayout kMainMenu{.text_dx = -50,
+                               .frame_dx = -60,
+                               .frame_dy = -55,
+                               .first_position = 20,
                                .items = {{{mik<"Сигнал">(), -30, -55},
                                           {mik<"Сигнал + шум ">(), -10, -5},
                                           {mik<"Шум">(), 10, -75},
@@ -45,10 +45,10 @@ constexpr MenuLayout kMainMenu{.textDx = -50,
                                           {}}},
                                .count = 4};
 
-constexpr MenuLayout kSignalMenu{.textDx = -110,
-                                 .frameDx = -120,
-                                 .frameDy = -45,
-                                 .firstPosition = 0,
+constexpr MenuLayout kSignalMenu{.text_dx = -110,
+                                 .frame_dx = -120,
+                                 .frame_dy = -45,
+                                 .first_position = 0,
                                  .items = {{{mik<"Единичен радиоимпулс">(), -40, 0},
                                             {mik<"Пакет радиоимпулси">(), -20, -20},
                                             {mik<"Единичен правоъгълен импулс">(), 0, 55},
@@ -59,11 +59,11 @@ constexpr MenuLayout kSignalMenu{.textDx = -110,
 constexpr int kMainExitItem = 80;
 constexpr int kSignalExitItem = 80;
 
-int adjustAt(const MenuLayout& menu, int position) {
-  return menu.items[(position - menu.firstPosition) / kItemStep].adjust;
+int adjust_at(const MenuLayout& menu, int position) {
+  return menu.items[(position - menu.first_position) / kItemStep].adjust;
 }
 
-bool movesHighlight(int key) {
+bool moves_highlight(int key) {
   return key == kKeyTab || key == kScanUp || key == kScanDown;
 }
 
@@ -73,27 +73,27 @@ void steer(int key, int& step) {
   if (key == kScanDown || key == kKeyTab) step = std::abs(step);
 }
 
-void drawMenu(Demo& d, const MenuLayout& menu) {
+void draw_menu(Demo& d, const MenuLayout& menu) {
   const int cx = d.MAXX / 2;
   const int cy = d.MAXY / 2;
-  drawMenuHeader(d.g, d.MAXX, d.MAXY);
+  draw_menu_header(d.g, d.MAXX, d.MAXY);
   for (int i = 0; i < menu.count; ++i) {
-    d.g.outTextXY(cx + menu.textDx, cy + menu.items[i].dy, menu.items[i].text);
+    d.g.out_text_xy(cx + menu.text_dx, cy + menu.items[i].dy, menu.items[i].text);
   }
 }
 
-void drawHighlight(Demo& d, const MenuLayout& menu, int position, int adjust) {
+void draw_highlight(Demo& d, const MenuLayout& menu, int position, int adjust) {
   const int cx = d.MAXX / 2;
   const int cy = d.MAXY / 2;
-  d.g.rectangle(cx + menu.frameDx, cy + menu.frameDy + position, cx + 60 + adjust,
-                cy + menu.frameDy + 15 + position);
+  d.g.rectangle(cx + menu.frame_dx, cy + menu.frame_dy + position, cx + 60 + adjust,
+                cy + menu.frame_dy + 15 + position);
 }
 
 // Erases the highlight left behind at its old position.
-void eraseHighlight(Demo& d, const MenuLayout& menu, int position, int adjust) {
-  d.g.setColor(kBlack);
-  drawHighlight(d, menu, position, adjust);
-  d.g.setColor(kWhite);
+void erase_highlight(Demo& d, const MenuLayout& menu, int position, int adjust) {
+  d.g.set_color(kBlack);
+  draw_highlight(d, menu, position, adjust);
+  d.g.set_color(kWhite);
 }
 
 }  // namespace
@@ -101,32 +101,32 @@ void eraseHighlight(Demo& d, const MenuLayout& menu, int position, int adjust) {
 void COVER(Demo& d, int MAXX, int MAXY) {
   const int cx = MAXX / 2;
   const int cy = MAXY / 2;
-  d.g.outTextXY(cx - 90, cy - 10, mik<"Оптимална филтрация">());
-  d.g.outTextXY(cx - 90, cy + 10, mik<"    на сигналите   ">());
+  d.g.out_text_xy(cx - 90, cy - 10, mik<"Оптимална филтрация">());
+  d.g.out_text_xy(cx - 90, cy + 10, mik<"    на сигналите   ">());
   d.g.rectangle(cx - 150, cy - 30, cx + 120, cy + 40);
-  d.KEY = d.keys.readKey();
-  d.g.clearDevice();
+  d.KEY = d.keys.read_key();
+  d.g.clear_device();
 }
 
-void mainMenu(Demo& d) {
+void main_menu(Demo& d) {
   for (;;) {
-    d.PP = adjustAt(kMainMenu, d.KK);
-    drawMenu(d, kMainMenu);
-    drawHighlight(d, kMainMenu, d.KK, d.PP);
+    d.PP = adjust_at(kMainMenu, d.KK);
+    draw_menu(d, kMainMenu);
+    draw_highlight(d, kMainMenu, d.KK, d.PP);
     for (;;) {
-      int k = readMenuKey(d.keys);
+      int k = read_menu_key(d.keys);
       d.KEY = k;
       steer(k, d.CC);
       if (k == kKeyEnter && d.KK != kMainExitItem) {
-        d.g.clearDevice();
+        d.g.clear_device();
         MENU2(d, d.KK);
         k = kKeyTab;
       }
       if (k == kKeyEsc || (k == kKeyEnter && d.KK == kMainExitItem)) return;
-      if (movesHighlight(k)) break;
+      if (moves_highlight(k)) break;
     }
     d.KK += d.CC;
-    eraseHighlight(d, kMainMenu, d.KK - d.CC, d.PP);
+    erase_highlight(d, kMainMenu, d.KK - d.CC, d.PP);
     if (d.KK >= 100) d.KK = 20;
     if (d.KK <= 0) d.KK = 80;
   }
@@ -143,26 +143,26 @@ void MENU(Demo& d, int NOISE) {
   int K = 0;
   int C = kItemStep;
   for (;;) {
-    const int P = adjustAt(kSignalMenu, K);
-    drawHighlight(d, kSignalMenu, K, P);
-    drawMenu(d, kSignalMenu);
+    const int P = adjust_at(kSignalMenu, K);
+    draw_highlight(d, kSignalMenu, K, P);
+    draw_menu(d, kSignalMenu);
     for (;;) {
       CLRBUF(d.keys);
-      int key = readMenuKey(d.keys);
+      int key = read_menu_key(d.keys);
       steer(key, C);
       if (key == kKeyEnter && K < kSignalExitItem) {
-        d.g.clearDevice();
+        d.g.clear_device();
         MENU1(d, K, NOISE);
         key = kKeyTab;
       }
       if (key == kKeyEsc || (key == kKeyEnter && K == kSignalExitItem)) {
-        d.g.clearDevice();
+        d.g.clear_device();
         return;
       }
-      if (movesHighlight(key)) break;
+      if (moves_highlight(key)) break;
     }
     K += C;
-    eraseHighlight(d, kSignalMenu, K - C, P);
+    erase_highlight(d, kSignalMenu, K - C, P);
     if (K >= 100) K = 0;
     if (K <= -20) K = 80;
   }

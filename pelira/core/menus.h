@@ -7,7 +7,7 @@ namespace pelira {
 // Title screen: waits for one key.
 void COVER(Demo& d, int MAXX, int MAXY);
 // Main menu; returns when the user leaves the program.
-void mainMenu(Demo& d);
+void main_menu(Demo& d);
 // Dispatches a main-menu item by highlight position.
 void MENU2(Demo& d, int K);
 // Signal menu; NOISE = 1 shows every signal with noise.

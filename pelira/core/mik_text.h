@@ -19,7 +19,7 @@ struct Utf8Literal {
 };
 
 // Decodes the character at `pos` and returns its MIK byte; `pos` moves past it.
-consteval char nextMikByte(const char* text, std::size_t& pos) {
+consteval char next_mik_byte(const char* text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   if (lead < 0x80) {
     ++pos;
@@ -35,22 +35,22 @@ consteval char nextMikByte(const char* text, std::size_t& pos) {
 }
 
 template <Utf8Literal Text>
-consteval std::size_t mikLength() {
+consteval std::size_t mik_length() {
   std::size_t length = 0;
-  for (std::size_t pos = 0; Text.bytes[pos] != '\0'; ++length) nextMikByte(Text.bytes, pos);
+  for (std::size_t pos = 0; Text.bytes[pos] != '\0'; ++length) next_mik_byte(Text.bytes, pos);
   return length;
 }
 
 template <Utf8Literal Text>
-consteval auto mikBytes() {
-  std::array<char, mikLength<Text>()> out{};
+consteval auto mik_bytes() {
+  std::array<char, mik_length<Text>()> out{};
   std::size_t pos = 0;
-  for (char& byte : out) byte = nextMikByte(Text.bytes, pos);
+  for (char& byte : out) byte = next_mik_byte(Text.bytes, pos);
   return out;
 }
 
 template <Utf8Literal Text>
-inline constexpr auto kStored = mikBytes<Text>();
+inline constexpr auto kStored = mik_bytes<Text>();
 
 }  // namespace mik_detail
 

@@ -7,34 +7,34 @@ namespace pelira {
 
 void NOISE1(Demo& d, int MAXX, int MAXY) {
   Graph& g = d.g;
-  const int timeAxis = MAXY / 4;
-  g.clearDevice();
+  const int time_axis = MAXY / 4;
+  g.clear_device();
   WIN(g, MAXX, MAXY);
-  arrowUp(g, 10, 0);
-  g.line(10, timeAxis, MAXX, timeAxis);
-  arrowRight(g, MAXX, timeAxis);
+  arrow_up(g, 10, 0);
+  g.line(10, time_axis, MAXX, time_axis);
+  arrow_right(g, MAXX, time_axis);
   g.line(10, MAXY / 2, 10, 0);
   g.line(10, MAXY - 10, 10, MAXY / 2 + 10);
-  arrowUp(g, 10, MAXY / 2 + 10);
+  arrow_up(g, 10, MAXY / 2 + 10);
   g.line(10, MAXY - 10, MAXX, MAXY - 10);
-  g.outTextXY(15, 10, "N(t)");
-  g.outTextXY(MAXX - 10, timeAxis + 25, "t");
-  g.outTextXY(15, MAXY / 2 + 15, "N(w)");
-  g.outTextXY(MAXX - 10, MAXY - 45, "w");
+  g.out_text_xy(15, 10, "N(t)");
+  g.out_text_xy(MAXX - 10, time_axis + 25, "t");
+  g.out_text_xy(15, MAXY / 2 + 15, "N(w)");
+  g.out_text_xy(MAXX - 10, MAXY - 45, "w");
 
-  int lastX = 10;
-  int lastY = timeAxis;
+  int last_x = 10;
+  int last_y = time_axis;
   for (int x = 11; x <= MAXX; ++x) {
-    const int y = timeAxis + d.random.R(40) - 20;
-    g.line(lastX, lastY, x, y);
-    lastX = x;
-    lastY = y;
+    const int y = time_axis + d.random.R(40) - 20;
+    g.line(last_x, last_y, x, y);
+    last_x = x;
+    last_y = y;
   }
   for (int x = 10; x <= MAXX; ++x) g.line(x, MAXY - 10, x, MAXY - 30);
 
   CLRBUF(d.keys);
-  d.KEY = d.keys.readKey();
-  g.clearDevice();
+  d.KEY = d.keys.read_key();
+  g.clear_device();
 }
 
 }  // namespace pelira

@@ -10,7 +10,7 @@ int Random::R(int n) {
                           32);
 }
 
-TextToInteger textToInteger(std::string_view text) {
+TextToInteger text_to_integer(std::string_view text) {
   constexpr long kLimit = 32767;  // 16-bit signed
   size_t pos = 0;
   bool negative = false;
@@ -29,7 +29,7 @@ TextToInteger textToInteger(std::string_view text) {
   return {static_cast<int>(negative ? -magnitude : magnitude), 0};
 }
 
-std::string integerToText(int value) {
+std::string integer_to_text(int value) {
   return std::to_string(value);
 }
 

@@ -24,14 +24,14 @@ class Random {
   std::uint32_t state_ = kSeed;
 };
 
-// A signed decimal integer; `errorPos` is 0 when the whole text converted, otherwise the
+// A signed decimal integer; `error_pos` is 0 when the whole text converted, otherwise the
 // 1-based position of the first character that did not (past the end for an empty text).
 struct TextToInteger {
   int value;
-  int errorPos;
+  int error_pos;
 };
-TextToInteger textToInteger(std::string_view text);
+TextToInteger text_to_integer(std::string_view text);
 
-std::string integerToText(int value);
+std::string integer_to_text(int value);
 
 }  // namespace pelira

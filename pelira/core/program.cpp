@@ -5,14 +5,14 @@
 
 namespace pelira {
 
-int runDemo(Graph& graph, Keyboard& keyboard) {
+int run_demo(Graph& graph, Keyboard& keyboard) {
   try {
     Demo d(graph, keyboard);
     COVER(d, d.MAXX, d.MAXY);
-    mainMenu(d);
+    main_menu(d);
     return 0;
   } catch (const ProgramEnd& end) {
-    return end.exitCode;
+    return end.exit_code;
   }
 }
 

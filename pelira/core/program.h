@@ -7,6 +7,6 @@ namespace pelira {
 
 // The main program on a started graphics screen: title screen, then the main menu until the
 // user leaves. Returns the exit code.
-int runDemo(Graph& graph, Keyboard& keyboard);
+int run_demo(Graph& graph, Keyboard& keyboard);
 
 }  // namespace pelira

@@ -12,33 +12,33 @@ namespace {
 
 constexpr size_t kFieldWidth = 2;
 
-bool isAcceptedPeriod(int period) {
+bool is_accepted_period(int period) {
   return period >= 3 && period <= 5;
 }
-bool isAcceptedCount(int count) {
+bool is_accepted_count(int count) {
   return count >= 2 && count <= 10;
 }
 
-void drawPromptLine(Graph& g, int x, int y, std::string_view prompt, const std::string& field) {
+void draw_prompt_line(Graph& g, int x, int y, std::string_view prompt, const std::string& field) {
   std::string line(prompt);
   line += field;
-  g.outTextXY(x, y, line);
+  g.out_text_xy(x, y, line);
 }
 
 // Reads one field on the line of its prompt until Enter; false when Esc abandons it.
-bool readField(Demo& d, int x, int y, std::string_view prompt, std::string& field) {
+bool read_field(Demo& d, int x, int y, std::string_view prompt, std::string& field) {
   for (;;) {
-    d.KEY = d.keys.readKey();
+    d.KEY = d.keys.read_key();
     if (d.KEY == kKeyEsc) return false;
-    d.g.setColor(kBlack);
-    drawPromptLine(d.g, x, y, prompt, field);
+    d.g.set_color(kBlack);
+    draw_prompt_line(d.g, x, y, prompt, field);
     if (d.KEY == kKeyBackspace) {
       if (!field.empty()) field.pop_back();
     } else if (d.KEY != kKeyEnter && field.size() < kFieldWidth) {
       field += static_cast<char>(d.KEY);
     }
-    d.g.setColor(kWhite);
-    drawPromptLine(d.g, x, y, prompt, field);
+    d.g.set_color(kWhite);
+    draw_prompt_line(d.g, x, y, prompt, field);
     if (d.KEY == kKeyEnter) return true;
   }
 }
@@ -51,26 +51,27 @@ void MENU3(Demo& d, int& N, int& T) {
   const int cx = d.MAXX / 2;
   const int cy = d.MAXY / 2;
   for (;;) {
-    d.g.clearDevice();
+    d.g.clear_device();
     WIN(d.g, d.MAXX, d.MAXY);
-    d.g.outTextXY(d.MAXX - 120, 10, mik<"Esc - изход">());
-    d.g.outTextXY(40, 10, mik<"Enter - избор">());
-    d.g.outTextXY(cx - 110, cy - 20, mik<"Изберете:">());
-    d.g.outTextXY(cx - 110, cy, kCountPrompt);
+    d.g.out_text_xy(d.MAXX - 120, 10, mik<"Esc - изход">());
+    d.g.out_text_xy(40, 10, mik<"Enter - избор">());
+    d.g.out_text_xy(cx - 110, cy - 20, mik<"Изберете:">());
+    d.g.out_text_xy(cx - 110, cy, kCountPrompt);
     std::string N_STR;
     std::string T_STR;
-    if (!readField(d, cx - 110, cy, kCountPrompt, N_STR)) break;
-    d.g.outTextXY(cx - 110, cy + 20, kPeriodPrompt);
-    if (!readField(d, cx - 110, cy + 20, kPeriodPrompt, T_STR)) break;
-    const TextToInteger count = textToInteger(N_STR);
-    const TextToInteger period = textToInteger(T_STR);
+    if (!read_field(d, cx - 110, cy, kCountPrompt, N_STR)) break;
+    d.g.out_text_xy(cx - 110, cy + 20, kPeriodPrompt);
+    if (!read_field(d, cx - 110, cy + 20, kPeriodPrompt, T_STR)) break;
+    const TextToInteger count = text_to_integer(N_STR);
+    const TextToInteger period = text_to_integer(T_STR);
     N = count.value;
     T = period.value;
-    if (isAcceptedPeriod(T) && isAcceptedCount(N) && period.errorPos == 0 && count.errorPos == 0) {
+    if (is_accepted_period(T) && is_accepted_count(N) && period.error_pos == 0 &&
+        count.error_pos == 0) {
       break;
     }
   }
-  d.g.clearDevice();
+  d.g.clear_device();
 }
 
 }  // namespace pelira

@@ -2,11 +2,11 @@
 
 namespace pelira {
 
-int ShowingKeyboard::readKey() {
+int ShowingKeyboard::read_key() {
   if (!mid_key_) {
     for (Display* display : displays_) display->show(picture_);
   }
-  const int code = keys_.readKey();
+  const int code = keys_.read_key();
   mid_key_ = code == kExtendedKey;
   return code;
 }

@@ -17,8 +17,8 @@ class ShowingKeyboard : public Keyboard {
   ShowingKeyboard(const FrameBuffer& picture, Keyboard& keys, std::vector<Display*> displays)
       : picture_(picture), keys_(keys), displays_(std::move(displays)) {}
 
-  int readKey() override;
-  bool keyPressed() override { return keys_.keyPressed(); }
+  int read_key() override;
+  bool key_pressed() override { return keys_.key_pressed(); }
 
  private:
   const FrameBuffer& picture_;

@@ -13,16 +13,16 @@ using OutputPlotFunction = void (*)(Graph& g, int MAXX, int MAXY, int T, int N);
 struct PulseKind {
   bool radio;
   SpectrumFunction spectrum;
-  double frequencyStep;   // rad/s per column
-  int spectrumLabelRise;  // "w" of screen 1 at MAXY minus this
-  int filterForm;         // FILTER1 form for a single pulse
-  int scaleDivisor;       // screen 3 searches its maximum up to column MAXX / this
-  int outputLabelRise;    // "W" of screen 3 at MAXY minus this
-  OutputPlotFunction outputPlot;
+  double frequency_step;    // rad/s per column
+  int spectrum_label_rise;  // "w" of screen 1 at MAXY minus this
+  int filter_form;          // FILTER1 form for a single pulse
+  int scale_divisor;        // screen 3 searches its maximum up to column MAXX / this
+  int output_label_rise;    // "W" of screen 3 at MAXY minus this
+  OutputPlotFunction output_plot;
 };
 
-const PulseKind& radioPulses();
-const PulseKind& rectangularPulses();
+const PulseKind& radio_pulses();
+const PulseKind& rectangular_pulses();
 
 // Spectrum moduli of one sequence: entry x - 9 belongs to column x.
 struct SpectrumTable {
@@ -34,13 +34,13 @@ struct SpectrumTable {
 
 // The screens of a sequence. Each draws, waits for its key and returns false (with the screen
 // cleared) when that key is Esc; the last one returns after any key.
-bool signalScreen(Demo& d, const PulseKind& kind, int N, int T3, int NOISE, SpectrumTable& table);
-bool filterScreen(Demo& d, const PulseKind& kind, int N, const SpectrumTable& table);
-bool outputSpectrumScreen(Demo& d, const PulseKind& kind, int N, int T3);
-void outputSignalScreen(Demo& d, const PulseKind& kind, int N, int T3);
+bool signal_screen(Demo& d, const PulseKind& kind, int N, int T3, int NOISE, SpectrumTable& table);
+bool filter_screen(Demo& d, const PulseKind& kind, int N, const SpectrumTable& table);
+bool output_spectrum_screen(Demo& d, const PulseKind& kind, int N, int T3);
+void output_signal_screen(Demo& d, const PulseKind& kind, int N, int T3);
 
 // The four screens for N pulses with period T3 (0 for a single pulse).
-void showPulseSequence(Demo& d, const PulseKind& kind, int N, int T3, int NOISE);
+void show_pulse_sequence(Demo& d, const PulseKind& kind, int N, int T3, int NOISE);
 
 // Screen sequence of radio pulses: N pulses with period T1 (0 for a single pulse).
 void RADIMP(Demo& d, int N, int T1, int MAXY, int MAXX, int NOISE);

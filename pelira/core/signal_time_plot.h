@@ -6,6 +6,6 @@
 namespace pelira {
 
 // The pulses of screen 1 in time, with the noise between them in the noisy variant.
-void drawPulsesInTime(Demo& d, const PulseKind& kind, int N, int T3, int NOISE);
+void draw_pulses_in_time(Demo& d, const PulseKind& kind, int N, int T3, int NOISE);
 
 }  // namespace pelira

@@ -11,7 +11,7 @@ struct NamedKey {
   KeyCodes codes;
 };
 
-const std::array<NamedKey, 6>& namedKeys() {
+const std::array<NamedKey, 6>& named_keys() {
   static const std::array<NamedKey, 6> kNamed{{
       {"Enter", {kKeyEnter}},
       {"Esc", {kKeyEsc}},
@@ -24,7 +24,7 @@ const std::array<NamedKey, 6>& namedKeys() {
 }
 
 // A Cyrillic letter А..я in UTF-8 becomes its MIK byte.
-std::optional<int> cyrillicLetter(std::string_view line) {
+std::optional<int> cyrillic_letter(std::string_view line) {
   if (line.size() != 2) return std::nullopt;
   const auto lead = static_cast<unsigned char>(line[0]);
   const auto trail = static_cast<unsigned char>(line[1]);
@@ -34,33 +34,33 @@ std::optional<int> cyrillicLetter(std::string_view line) {
   return static_cast<int>(0x80 + (code - 0x410));
 }
 
-std::optional<KeyCodes> parseKeyLine(std::string_view line) {
-  for (const NamedKey& named : namedKeys()) {
+std::optional<KeyCodes> parse_key_line(std::string_view line) {
+  for (const NamedKey& named : named_keys()) {
     if (line == named.name) return named.codes;
   }
   if (line.size() == 1 && static_cast<unsigned char>(line[0]) >= 0x20 &&
       static_cast<unsigned char>(line[0]) < 0x7F) {
     return KeyCodes{static_cast<unsigned char>(line[0])};
   }
-  if (const auto letter = cyrillicLetter(line)) return KeyCodes{*letter};
+  if (const auto letter = cyrillic_letter(line)) return KeyCodes{*letter};
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::vector<KeyCodes>> parseKeyScript(std::string_view script, std::string& error) {
+std::optional<std::vector<KeyCodes>> parse_key_script(std::string_view script, std::string& error) {
   std::vector<KeyCodes> keys;
-  size_t lineNumber = 0;
+  size_t line_number = 0;
   while (!script.empty()) {
     const size_t end = script.find('\n');
     std::string_view line = script.substr(0, end);
     script = end == std::string_view::npos ? std::string_view{} : script.substr(end + 1);
-    ++lineNumber;
+    ++line_number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
-    const auto key = parseKeyLine(line);
+    const auto key = parse_key_line(line);
     if (!key) {
-      error = "line " + std::to_string(lineNumber) + ": unknown key \"" + std::string(line) + "\"";
+      error = "line " + std::to_string(line_number) + ": unknown key \"" + std::string(line) + "\"";
       return std::nullopt;
     }
     keys.push_back(*key);
@@ -68,7 +68,7 @@ std::optional<std::vector<KeyCodes>> parseKeyScript(std::string_view script, std
   return keys;
 }
 
-int ScriptKeyboard::readKey() {
+int ScriptKeyboard::read_key() {
   if (code_ == 0 && key_ >= keys_.size()) throw ProgramEnd{0};
   const int code = keys_[key_][code_];
   if (++code_ == keys_[key_].size()) {
@@ -78,7 +78,7 @@ int ScriptKeyboard::readKey() {
   return code;
 }
 
-bool ScriptKeyboard::keyPressed() {
+bool ScriptKeyboard::key_pressed() {
   return code_ != 0;
 }
 

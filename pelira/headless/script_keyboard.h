@@ -17,7 +17,7 @@ using KeyCodes = std::vector<int>;
 // Parses a key script: one key a line, either a single character (ASCII or a Cyrillic
 // letter, given as UTF-8) or one of the names Enter, Esc, Tab, Backspace, Up, Down.
 // Empty lines are skipped. On a bad line returns nothing and describes it in `error`.
-std::optional<std::vector<KeyCodes>> parseKeyScript(std::string_view script, std::string& error);
+std::optional<std::vector<KeyCodes>> parse_key_script(std::string_view script, std::string& error);
 
 // Keys from a script, typed one at a time whenever the program waits: a key counts as
 // pending only between the two codes of an arrow key. When the keys run out the program ends
@@ -26,8 +26,8 @@ class ScriptKeyboard : public Keyboard {
  public:
   explicit ScriptKeyboard(std::vector<KeyCodes> keys) : keys_(std::move(keys)) {}
 
-  int readKey() override;
-  bool keyPressed() override;
+  int read_key() override;
+  bool key_pressed() override;
 
  private:
   std::vector<KeyCodes> keys_;

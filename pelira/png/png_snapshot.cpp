@@ -15,12 +15,12 @@
 
 namespace pelira {
 
-bool writePng(const FrameBuffer& picture, const std::string& path) {
-  std::array<png_byte, kPalette.size() * 3> colourMap{};
+bool write_png(const FrameBuffer& picture, const std::string& path) {
+  std::array<png_byte, kPalette.size() * 3> colour_map{};
   for (size_t i = 0; i < kPalette.size(); ++i) {
-    colourMap[3 * i] = kPalette[i].red;
-    colourMap[3 * i + 1] = kPalette[i].green;
-    colourMap[3 * i + 2] = kPalette[i].blue;
+    colour_map[3 * i] = kPalette[i].red;
+    colour_map[3 * i + 1] = kPalette[i].green;
+    colour_map[3 * i + 2] = kPalette[i].blue;
   }
   png_image image;
   std::memset(&image, 0, sizeof image);
@@ -31,7 +31,7 @@ bool writePng(const FrameBuffer& picture, const std::string& path) {
   image.colormap_entries = static_cast<png_uint_32>(kPalette.size());
   const bool written = write_replacing(path, [&](std::FILE* file) {
     return png_image_write_to_stdio(&image, file, 0, picture.pixels().data(), 0,
-                                    colourMap.data()) != 0;
+                                    colour_map.data()) != 0;
   });
   png_image_free(&image);
   return written;
@@ -40,7 +40,7 @@ bool writePng(const FrameBuffer& picture, const std::string& path) {
 namespace {
 
 // The names this class writes: four or more digits and ".png".
-bool isSnapshotName(const std::string& name) {
+bool is_snapshot_name(const std::string& name) {
   const std::string suffix = ".png";
   if (name.size() < 4 + suffix.size() || !name.ends_with(suffix)) return false;
   for (size_t i = 0; i + suffix.size() < name.size(); ++i) {
@@ -62,7 +62,7 @@ std::string SnapshotFolder::prepare() {
     // Temporary files are left only by a session killed while writing.
     const std::string name = entry.path().filename().string();
     if (entry.is_regular_file(error) &&
-        (isSnapshotName(name) || name.starts_with(kTemporaryPrefix))) {
+        (is_snapshot_name(name) || name.starts_with(kTemporaryPrefix))) {
       fs::remove(entry.path(), error);
       if (error) return "cannot remove the earlier snapshot " + entry.path().string();
     }
@@ -78,7 +78,7 @@ std::string SnapshotFolder::prepare() {
 void SnapshotFolder::show(const FrameBuffer& picture) {
   char name[24];
   std::snprintf(name, sizeof name, "/%04d.png", ++count_);
-  if (!writePng(picture, folder_ + name)) ++lost_;
+  if (!write_png(picture, folder_ + name)) ++lost_;
 }
 
 }  // namespace pelira

@@ -10,7 +10,7 @@ namespace pelira {
 
 // Writes the picture as a palette PNG with the 16 colours, through a temporary file, so
 // that the name holds a whole picture or none; false when it cannot.
-bool writePng(const FrameBuffer& picture, const std::string& path);
+bool write_png(const FrameBuffer& picture, const std::string& path);
 
 // Numbered snapshots in one folder: 0001.png, 0002.png, ..., one each time the picture is
 // shown.

@@ -30,7 +30,7 @@ struct SdlWindow::Handles {
 
 namespace {
 
-bool isNamed(const char* variable) {
+bool is_named(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
 }
@@ -38,16 +38,16 @@ bool isNamed(const char* variable) {
 // SDL tries each video driver it has and lets a failing one write to standard error (the
 // Wayland one about XDG_RUNTIME_DIR); only the displays the environment names are tried,
 // so that without one the program's own message is all there is.
-bool chooseDisplayDriver() {
-  const bool x11 = isNamed("DISPLAY");
-  const bool wayland = isNamed("WAYLAND_DISPLAY");
-  if (!x11 && !wayland && !isNamed("SDL_VIDEODRIVER")) return false;
+bool choose_display_driver() {
+  const bool x11 = is_named("DISPLAY");
+  const bool wayland = is_named("WAYLAND_DISPLAY");
+  if (!x11 && !wayland && !is_named("SDL_VIDEODRIVER")) return false;
   // A driver named in SDL_VIDEODRIVER still takes precedence over this hint.
   if (x11 && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   return true;
 }
 
-bool isRealDisplay(const char* driver) {
+bool is_real_display(const char* driver) {
   if (driver == nullptr) return false;
   const std::string_view name(driver);
   return name != "offscreen" && name != "dummy";
@@ -59,18 +59,18 @@ bool isRealDisplay(const char* driver) {
 struct WindowSize {
   int width;
   int height;
-  bool integerScale;
+  bool integer_scale;
 };
 
-WindowSize windowSize(int width, int height) {
+WindowSize window_size(int width, int height) {
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return {width, height, true};
-  const int roomX = desktop.w * 9 / 10;
-  const int roomY = desktop.h * 9 / 10;
-  const int scale = std::min(roomX / width, roomY / height);
+  const int room_x = desktop.w * 9 / 10;
+  const int room_y = desktop.h * 9 / 10;
+  const int scale = std::min(room_x / width, room_y / height);
   if (scale >= 1) return {width * scale, height * scale, true};
   const double shrink =
-      std::min(static_cast<double>(roomX) / width, static_cast<double>(roomY) / height);
+      std::min(static_cast<double>(room_x) / width, static_cast<double>(room_y) / height);
   return {std::max(1, static_cast<int>(width * shrink)),
           std::max(1, static_cast<int>(height * shrink)), false};
 }
@@ -78,7 +78,7 @@ WindowSize windowSize(int width, int height) {
 constexpr const char* kTitle = "PELIRA - optimal filtering of pulse signals";
 
 // Scan codes of the keys without a character.
-int scanCodeOf(SDL_Keycode key) {
+int scan_code_of(SDL_Keycode key) {
   switch (key) {
     case SDLK_UP:
       return kScanUp;
@@ -105,7 +105,7 @@ int scanCodeOf(SDL_Keycode key) {
   }
 }
 
-int controlCharacterOf(SDL_Keycode key) {
+int control_character_of(SDL_Keycode key) {
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -122,7 +122,7 @@ int controlCharacterOf(SDL_Keycode key) {
 }
 
 // Typed text: ASCII as is, Cyrillic А..я as MIK bytes; anything else has no key code.
-void appendTypedText(const char* text, std::deque<int>& keys) {
+void append_typed_text(const char* text, std::deque<int>& keys) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   for (size_t i = 0; bytes[i] != 0;) {
     if (bytes[i] < 0x80) {
@@ -142,12 +142,12 @@ void appendTypedText(const char* text, std::deque<int>& keys) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height) {
-  if (!chooseDisplayDriver() || SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  if (!choose_display_driver() || SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   auto handles = std::make_unique<Handles>();
-  if (!isRealDisplay(SDL_GetCurrentVideoDriver())) return nullptr;
-  const WindowSize size = windowSize(width, height);
+  if (!is_real_display(SDL_GetCurrentVideoDriver())) return nullptr;
+  const WindowSize size = window_size(width, height);
   // Shrunk pictures are filtered so that one-pixel lines stay visible.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, size.integerScale ? "nearest" : "linear");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, size.integer_scale ? "nearest" : "linear");
   handles->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      size.width, size.height, 0);
   if (handles->window == nullptr) return nullptr;
@@ -157,7 +157,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height) {
   }
   if (handles->renderer == nullptr) return nullptr;
   SDL_RenderSetLogicalSize(handles->renderer, width, height);
-  SDL_RenderSetIntegerScale(handles->renderer, size.integerScale ? SDL_TRUE : SDL_FALSE);
+  SDL_RenderSetIntegerScale(handles->renderer, size.integer_scale ? SDL_TRUE : SDL_FALSE);
   handles->texture = SDL_CreateTexture(handles->renderer, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STREAMING, width, height);
   if (handles->texture == nullptr) return nullptr;
@@ -196,20 +196,20 @@ void SdlWindow::present() {
   SDL_RenderPresent(handles_->renderer);
 }
 
-void SdlWindow::takeEvents(bool wait) {
+void SdlWindow::take_events(bool wait) {
   SDL_Event event;
-  bool gotOne = wait ? SDL_WaitEvent(&event) != 0 : SDL_PollEvent(&event) != 0;
-  while (gotOne) {
+  bool got_one = wait ? SDL_WaitEvent(&event) != 0 : SDL_PollEvent(&event) != 0;
+  while (got_one) {
     switch (event.type) {
       case SDL_QUIT:
         throw ProgramEnd{0};
       case SDL_TEXTINPUT:
-        appendTypedText(event.text.text, pending_);
+        append_typed_text(event.text.text, pending_);
         break;
       case SDL_KEYDOWN:
-        if (const int control = controlCharacterOf(event.key.keysym.sym); control >= 0) {
+        if (const int control = control_character_of(event.key.keysym.sym); control >= 0) {
           pending_.push_back(control);
-        } else if (const int scan = scanCodeOf(event.key.keysym.sym); scan != 0) {
+        } else if (const int scan = scan_code_of(event.key.keysym.sym); scan != 0) {
           pending_.push_back(kExtendedKey);
           pending_.push_back(scan);
         }
@@ -223,19 +223,19 @@ void SdlWindow::takeEvents(bool wait) {
       default:
         break;
     }
-    gotOne = SDL_PollEvent(&event) != 0;
+    got_one = SDL_PollEvent(&event) != 0;
   }
 }
 
-int SdlWindow::readKey() {
-  while (pending_.empty()) takeEvents(true);
+int SdlWindow::read_key() {
+  while (pending_.empty()) take_events(true);
   const int code = pending_.front();
   pending_.pop_front();
   return code;
 }
 
-bool SdlWindow::keyPressed() {
-  takeEvents(false);
+bool SdlWindow::key_pressed() {
+  take_events(false);
   return !pending_.empty();
 }
 

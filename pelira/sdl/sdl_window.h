@@ -20,8 +20,8 @@ class SdlWindow : public Keyboard, public Display {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  int readKey() override;
-  bool keyPressed() override;
+  int read_key() override;
+  bool key_pressed() override;
   // The picture stays shown, and is drawn again whenever the window is uncovered.
   void show(const FrameBuffer& picture) override;
 
@@ -30,7 +30,7 @@ class SdlWindow : public Keyboard, public Display {
   explicit SdlWindow(std::unique_ptr<Handles> handles);
   void present();
   // Moves waiting window events into the key queue; with `wait`, blocks for one event first.
-  void takeEvents(bool wait);
+  void take_events(bool wait);
 
   std::unique_ptr<Handles> handles_;
   const FrameBuffer* shown_ = nullptr;

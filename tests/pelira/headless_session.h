@@ -15,7 +15,7 @@ namespace pelira::testing {
 // A whole program run on a key script: the picture at every key wait, and the exit code.
 struct HeadlessRun {
   std::vector<FrameBuffer> snapshots;
-  int exitCode = -1;
+  int exit_code = -1;
 
   const FrameBuffer& last() const { return snapshots.back(); }
 };
@@ -30,30 +30,30 @@ class RecordedDisplay : public Display {
   std::vector<FrameBuffer>& pictures_;
 };
 
-inline std::vector<KeyCodes> keyScript(const std::vector<std::string>& lines) {
+inline std::vector<KeyCodes> key_script(const std::vector<std::string>& lines) {
   std::string script;
   for (const std::string& line : lines) script += line + "\n";
   std::string error;
-  auto keys = parseKeyScript(script, error);
+  auto keys = parse_key_script(script, error);
   if (!keys) throw std::runtime_error(error);
   return *keys;
 }
 
-inline HeadlessRun runHeadless(const std::vector<std::string>& keys, int width = 640,
-                               int height = 480) {
+inline HeadlessRun run_headless(const std::vector<std::string>& keys, int width = 640,
+                                int height = 480) {
   HeadlessRun run;
   FrameBuffer screen(width, height);
   Graph graph(screen);
-  ScriptKeyboard script(keyScript(keys));
+  ScriptKeyboard script(key_script(keys));
   RecordedDisplay recorded(run.snapshots);
   ShowingKeyboard keyboard(screen, script, {&recorded});
-  run.exitCode = runDemo(graph, keyboard);
+  run.exit_code = run_demo(graph, keyboard);
   return run;
 }
 
 // Counts the pixels of a colour inside a rectangle (inclusive bounds, clipped).
-inline int countColour(const FrameBuffer& picture, int left, int top, int right, int bottom,
-                       int colour) {
+inline int count_colour(const FrameBuffer& picture, int left, int top, int right, int bottom,
+                        int colour) {
   int count = 0;
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) {
@@ -64,8 +64,8 @@ inline int countColour(const FrameBuffer& picture, int left, int top, int right,
 }
 
 // Topmost non-black row of a column at or above `bottom`, or -1.
-inline int topOfColumn(const FrameBuffer& picture, int x, int fromY, int bottom) {
-  for (int y = fromY; y <= bottom; ++y) {
+inline int top_of_column(const FrameBuffer& picture, int x, int from_y, int bottom) {
+  for (int y = from_y; y <= bottom; ++y) {
     if (picture.at(x, y) != 0) return y;
   }
   return -1;

@@ -28,8 +28,8 @@ TEST(RandomKeys, EveryScriptEndsNormallyOnEveryScreenSize) {
     std::vector<std::string> script(10 + random() % 150);
     for (std::string& key : script) key = keys[random() % keys.size()];
     const Mode mode = modes[run % std::size(modes)];
-    const testing::HeadlessRun result = testing::runHeadless(script, mode.width, mode.height);
-    EXPECT_EQ(result.exitCode, 0) << ::testing::PrintToString(script);
+    const testing::HeadlessRun result = testing::run_headless(script, mode.width, mode.height);
+    EXPECT_EQ(result.exit_code, 0) << ::testing::PrintToString(script);
     EXPECT_LE(result.snapshots.size(), script.size() + 1);
   }
 }

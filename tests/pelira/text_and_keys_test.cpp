@@ -26,24 +26,24 @@ TEST(MikText, CyrillicLettersMapToContiguousMikBytes) {
 
 TEST(Font, AsciiAndEveryMikLetterHaveDistinctGlyphs) {
   const Glyph blank{};
-  EXPECT_EQ(mikGlyph(' '), blank);
-  EXPECT_EQ(mikGlyph(0), blank);
+  EXPECT_EQ(mik_glyph(' '), blank);
+  EXPECT_EQ(mik_glyph(0), blank);
   std::set<Glyph> letters;
   for (int byte = 0x80; byte <= 0xBF; ++byte) {
-    EXPECT_NE(mikGlyph(static_cast<std::uint8_t>(byte)), blank) << byte;
-    letters.insert(mikGlyph(static_cast<std::uint8_t>(byte)));
+    EXPECT_NE(mik_glyph(static_cast<std::uint8_t>(byte)), blank) << byte;
+    letters.insert(mik_glyph(static_cast<std::uint8_t>(byte)));
   }
   EXPECT_GE(letters.size(), 50u);  // some capitals may share their small letter's shape
   for (int byte = '!'; byte <= '~'; ++byte) {
-    EXPECT_NE(mikGlyph(static_cast<std::uint8_t>(byte)), blank) << byte;
+    EXPECT_NE(mik_glyph(static_cast<std::uint8_t>(byte)), blank) << byte;
   }
 }
 
 TEST(Font, GlyphsComeFromTheConsoleFontWithItsBrokenCapitalsRedrawn) {
-  EXPECT_EQ(mikGlyph('A'), (Glyph{0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00}));
-  EXPECT_EQ(mikGlyph(0x80), mikGlyph('A'));  // А shares the Latin glyph in this font
-  EXPECT_EQ(mikGlyph(0x8F), (Glyph{0xFE, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}));  // П
-  EXPECT_EQ(mikGlyph(0xAF), (Glyph{0x00, 0x00, 0xFE, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}));  // п
+  EXPECT_EQ(mik_glyph('A'), (Glyph{0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00}));
+  EXPECT_EQ(mik_glyph(0x80), mik_glyph('A'));  // А shares the Latin glyph in this font
+  EXPECT_EQ(mik_glyph(0x8F), (Glyph{0xFE, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}));  // П
+  EXPECT_EQ(mik_glyph(0xAF), (Glyph{0x00, 0x00, 0xFE, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}));  // п
 }
 
 TEST(Numeric, RoundsHalvesAwayFromZero) {
@@ -72,16 +72,16 @@ TEST(Numeric, TextToIntegerReportsTheFirstBadPosition) {
   struct Case {
     std::string_view text;
     int value;
-    int errorPos;
+    int error_pos;
   };
   const Case cases[] = {
       {"10", 10, 0}, {"3", 3, 0}, {"-4", -4, 0}, {"+5", 5, 0}, {"", 0, 1},    {"1a", 0, 2},
       {"a1", 0, 1},  {"-", 0, 2}, {" 3", 0, 1},  {"3 ", 0, 2}, {"\0H", 0, 1}, {"99999", 0, 5},
   };
   for (const Case& c : cases) {
-    const TextToInteger result = textToInteger(c.text);
-    EXPECT_EQ(result.errorPos, c.errorPos) << c.text;
-    if (c.errorPos == 0) {
+    const TextToInteger result = text_to_integer(c.text);
+    EXPECT_EQ(result.error_pos, c.error_pos) << c.text;
+    if (c.error_pos == 0) {
       EXPECT_EQ(result.value, c.value) << c.text;
     }
   }
@@ -89,7 +89,7 @@ TEST(Numeric, TextToIntegerReportsTheFirstBadPosition) {
 
 TEST(KeyScript, ParsesCharactersNamesAndCyrillic) {
   std::string error;
-  const auto keys = parseKeyScript("a\nEnter\r\n\nEsc\nTab\nBackspace\nUp\nDown\n \nH\nж", error);
+  const auto keys = parse_key_script("a\nEnter\r\n\nEsc\nTab\nBackspace\nUp\nDown\n \nH\nж", error);
   ASSERT_TRUE(keys) << error;
   const std::vector<KeyCodes> expected = {
       {'a'}, {13}, {27}, {9}, {8}, {0, 72}, {0, 80}, {' '}, {'H'}, {0xA6},
@@ -100,7 +100,7 @@ TEST(KeyScript, ParsesCharactersNamesAndCyrillic) {
 TEST(KeyScript, RefusesUnknownLinesWithTheirNumber) {
   for (const char* script : {"Enter\nEnterr\n", "a\nab\n", "a\nF1\n"}) {
     std::string error;
-    EXPECT_FALSE(parseKeyScript(script, error)) << script;
+    EXPECT_FALSE(parse_key_script(script, error)) << script;
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
   }
 }
@@ -119,17 +119,17 @@ TEST(ScriptKeyboard, DeliversArrowsAsZeroThenScanCodeAndEndsWhenKeysRunOut) {
   ScriptKeyboard script({{'x'}, {0, 72}});
   ShowingKeyboard keyboard(screen, script, {&counted});
   int& waits = counted.shown;
-  EXPECT_FALSE(keyboard.keyPressed());
-  EXPECT_EQ(keyboard.readKey(), 'x');
-  EXPECT_EQ(keyboard.readKey(), 0);
-  EXPECT_TRUE(keyboard.keyPressed());  // the scan code waits
-  EXPECT_EQ(keyboard.readKey(), 72);
+  EXPECT_FALSE(keyboard.key_pressed());
+  EXPECT_EQ(keyboard.read_key(), 'x');
+  EXPECT_EQ(keyboard.read_key(), 0);
+  EXPECT_TRUE(keyboard.key_pressed());  // the scan code waits
+  EXPECT_EQ(keyboard.read_key(), 72);
   EXPECT_EQ(waits, 2);
   try {
-    keyboard.readKey();
+    keyboard.read_key();
     FAIL() << "no end";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(end.exit_code, 0);
   }
   EXPECT_EQ(waits, 3);
 }
@@ -137,11 +137,11 @@ TEST(ScriptKeyboard, DeliversArrowsAsZeroThenScanCodeAndEndsWhenKeysRunOut) {
 TEST(Options, ParsesModesAndRefusesBadArguments) {
   std::string error;
   auto options =
-      parseOptions({"--headless", "--keys=k.txt", "--snapshots=out", "--mode=640x350"}, error);
+      parse_options({"--headless", "--keys=k.txt", "--snapshots=out", "--mode=640x350"}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->headless);
-  EXPECT_EQ(options->keysPath, "k.txt");
-  EXPECT_EQ(options->snapshotPath, "out");
+  EXPECT_EQ(options->keys_path, "k.txt");
+  EXPECT_EQ(options->snapshot_path, "out");
   EXPECT_EQ(options->width, 640);
   EXPECT_EQ(options->height, 350);
   for (const std::vector<std::string>& bad :
@@ -152,12 +152,12 @@ TEST(Options, ParsesModesAndRefusesBadArguments) {
                                              {"--mode=99999x480"},
                                              {"--keys=k.txt"},
                                              {"--colour"}}) {
-    EXPECT_FALSE(parseOptions(bad, error)) << bad[0];
+    EXPECT_FALSE(parse_options(bad, error)) << bad[0];
   }
   // The smallest screen the layout holds, and just below it with the reason.
-  EXPECT_TRUE(parseOptions({"--mode=320x200"}, error)) << error;
+  EXPECT_TRUE(parse_options({"--mode=320x200"}, error)) << error;
   for (const char* small : {"--mode=319x200", "--mode=320x199"}) {
-    EXPECT_FALSE(parseOptions({small}, error)) << small;
+    EXPECT_FALSE(parse_options({small}, error)) << small;
     EXPECT_NE(error.find("at least 320x200"), std::string::npos) << error;
   }
 }
