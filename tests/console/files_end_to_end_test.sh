@@ -1,8 +1,8 @@
 #!/bin/sh
 # Model and results files in a real directory: a model typed and saved with
 # DF, loaded again with F in a second session, run with SF into a results
-# file; the results file converted to CSV, a damaged model file refused, a
-# lost snapshot.
+# file; the results file converted to CSV, a damaged model file refused;
+# temporary files cleaned up at start-up; a lost snapshot.
 # Usage: files_end_to_end_test.sh KORVEL_BINARY KORVEL_RESULTS_BINARY
 set -u
 korvel=$1
@@ -35,6 +35,17 @@ grep -q 'not a results file' refused.err || fail "refusal message"
 head -c 64 typical.mod > damaged.mod
 printf '%s\n' F damaged.mod N A Y | timeout 20 "$korvel" > third.out || fail "third session"
 grep -q 'MODEL FILE DAMAGED, NOT LOADED' third.out || fail "damaged file message"
+
+# At start-up the temporary file of a killed save goes; one another session
+# holds locked while it writes stays.
+: > .korvel-tmp-K1lled.flock
+exec 9> .korvel-tmp-Wr1tes.flock
+flock -n 9 || fail "cannot lock a temporary file"
+printf '%s\n' N A Y | timeout 20 "$korvel" > /dev/null 9>&- || fail "session with temporary files"
+[ -e .korvel-tmp-K1lled.flock ] && fail "a killed save's temporary file stayed"
+[ -e .korvel-tmp-Wr1tes.flock ] || fail "a temporary file in use was removed"
+exec 9>&-
+rm -f .korvel-tmp-Wr1tes.flock
 
 # A snapshot that cannot be written (its name is held by a folder) is told,
 # the session goes on and ends with exit status 1; no half picture or
