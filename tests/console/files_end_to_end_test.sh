@@ -58,6 +58,10 @@ status=$?
 grep -q 'cannot write the snapshot .*0001.png' fourth.err || fail "lost snapshot not told"
 head -c 4 pictures/0002.png | grep -q PNG || fail "the next snapshot is missing"
 ls -a pictures | grep -q korvel-tmp && fail "a snapshot's temporary file was left behind"
+: > plain
+for file in typical.mod RUN.RES pictures/0002.png; do
+  [ "$(stat -c %a "$file")" = "$(stat -c %a plain)" ] || fail "$file has not the usual mode"
+done
 
  "ok   model and results files in a real directory"
 exit $failures

@@ -43,8 +43,8 @@ class FdWriter : public FileWriter {
       : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
   ~FdWriter() override {
     if (fd_ >= 0) {
+      ::unlink(temporary_.c_str());  // while still locked
       ::close(fd_);
-      ::unlink(temporary_.c_str());
     }
   }
   FdWriter(const FdWriter&) = delete;
@@ -128,10 +128,6 @@ std::unique_ptr<FileWriter> DirectoryFileStore::create(std::string_view name) {
   if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return nullptr;
   LockedTemporary temporary = create_locked_temporary(directory_);
   if (temporary.fd < 0) return nullptr;
-  // The temporary file is made for the owner only; give it the usual mode.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(temporary.fd, static_cast<mode_t>(0666 & ~mask));
   return std::make_unique<FdWriter>(temporary.fd, std::move(temporary.path), target.string());
 }
 

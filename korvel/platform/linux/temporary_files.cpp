@@ -65,6 +65,10 @@ LockedTemporary create_locked_temporary(const std::filesystem::path& directory) 
     if (fd < 0) return {};
     // Locked, and still under its name: no cleaner removed it before the lock.
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, file.path)) {
+      // Made for the owner only; the file it becomes gets the usual mode.
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      ::fchmod(fd, static_cast<mode_t>(0666 & ~mask));
       file.fd = fd;
       return file;
     }

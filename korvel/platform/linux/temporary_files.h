@@ -13,7 +13,7 @@ namespace korvel::platform {
 // session writes (on this host or another sharing the folder) from one a
 // killed session left.
 struct LockedTemporary {
-  int fd = -1;  // open for writing and locked; -1 when none could be made
+  int fd = -1;  // open for writing, locked, in the usual mode; -1 when none could be made
   std::string path;
 };
 LockedTemporary create_locked_temporary(const std::filesystem::path& directory);
