@@ -51,6 +51,14 @@ constexpr HighHalf kPage866{
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
 
+// The glyphs of bytes 00h to 1Fh.
+constexpr std::array<char16_t, 32> kControlGlyphs{
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+constexpr char32_t kDeleteGlyph = 0x2302;
+
 const HighHalf& high_half(CodePage page) {
   switch (page) {
     case CodePage::kMik:
@@ -103,6 +111,18 @@ std::optional<unsigned char> byte_for(CodePage page, char32_t character) {
 std::string utf8_of(CodePage page, unsigned char byte) {
   std::string out;
   append_utf8(out, byte < 0x80 ? char32_t{byte} : char32_t{high_half(page)[byte - 0x80]});
+  return out;
+}
+
+std::optional<char32_t> control_glyph(unsigned char byte) {
+  if (byte < kControlGlyphs.size()) return kControlGlyphs[byte];
+  if (byte == 0x7F) return kDeleteGlyph;
+  return std::nullopt;
+}
+
+std::string utf8_of_character(char32_t character) {
+  std::string out;
+  append_utf8(out, character);
   return out;
 }
 

@@ -21,6 +21,14 @@ std::optional<unsigned char> byte_for(CodePage page, char32_t character);
 // The UTF-8 form of `byte` as the page shows it (ASCII bytes as themselves).
 std::string utf8_of(CodePage page, unsigned char byte);
 
+// The glyph the old screen showed for a control byte (below 20h, and 7Fh)
+// where it is not acted on: ESC as an arrow, 7Fh as a house, NUL as a blank.
+// The same in every page; nothing for any other byte.
+std::optional<char32_t> control_glyph(unsigned char byte);
+
+// The UTF-8 form of `character`.
+std::string utf8_of_character(char32_t character);
+
 // Collects the bytes of one UTF-8 sequence as they arrive from a terminal.
 class Utf8Decoder {
  public:

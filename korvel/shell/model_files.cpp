@@ -6,6 +6,7 @@
 
 #include "korvel/model/model_image.h"
 #include "korvel/model/sorting.h"
+#include "korvel/output/results_file.h"
 #include "korvel/shell/file_dialogues.h"
 #include "korvel/shell/file_names.h"
 #include "korvel/shell/program.h"
@@ -147,9 +148,10 @@ void save_model(Program& program) {
     CreatedFile file = create_for_writing(program, line);
     if (file.outcome == CreatedFile::Outcome::kFailed) io.message(kFileErrorMessage);
     if (file.outcome != CreatedFile::Outcome::kCreated) continue;
-    // A failed write asks for the name again; the half file is not kept and
-    // an earlier file of that name stays as it was.
+    // A failed write says so and asks for the name again; the half file is
+    // not kept and an earlier file of that name stays as it was.
     if (write_model(program.model, *file.writer)) return;
+    io.message(output::kDiskFullMessage);
   }
 }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Model and results files in a real directory: a model typed and saved with
 # DF, loaded again with F in a second session, run with SF into a results
-# file; the results file converted to CSV, a damaged model file refused.
+# file; the results file converted to CSV, a damaged model file refused;
+# temporary files cleaned up at start-up; a lost snapshot.
 # Usage: files_end_to_end_test.sh KORVEL_BINARY KORVEL_RESULTS_BINARY
 set -u
 korvel=$1
@@ -35,5 +36,32 @@ head -c 64 typical.mod > damaged.mod
 printf '%s\n' F damaged.mod N A Y | timeout 20 "$korvel" > third.out || fail "third session"
 grep -q 'MODEL FILE DAMAGED, NOT LOADED' third.out || fail "damaged file message"
 
-[ "$failures" -eq 0 ] && echo "ok   model and results files in a real directory"
+# At start-up the temporary file of a killed save goes; one another session
+# holds locked while it writes stays.
+: > .korvel-tmp-K1lled.flock
+exec 9> .korvel-tmp-Wr1tes.flock
+flock -n 9 || fail "cannot lock a temporary file"
+printf '%s\n' N A Y | timeout 20 "$korvel" > /dev/null 9>&- || fail "session with temporary files"
+[ -e .korvel-tmp-K1lled.flock ] && fail "a killed save's temporary file stayed"
+[ -e .korvel-tmp-Wr1tes.flock ] || fail "a temporary file in use was removed"
+exec 9>&-
+rm -f .korvel-tmp-Wr1tes.flock
+
+# A snapshot that cannot be written (its name is held by a folder) is told,
+# the session goes on and ends with exit status 1; no half picture or
+# temporary file is left.
+mkdir -p pictures/0001.png
+printf '%s\n' F typical.mod SD '' GD '' A Y |
+  timeout 20 "$korvel" --display=none --snapshots=pictures > fourth.out 2> fourth.err
+status=$?
+[ "$status" -eq 1 ] || fail "exit status $status after a lost snapshot"
+grep -q 'cannot write the snapshot .*0001.png' fourth.err || fail "lost snapshot not told"
+head -c 4 pictures/0002.png | grep -q PNG || fail "the next snapshot is missing"
+ls -a pictures | grep -q korvel-tmp && fail "a snapshot's temporary file was left behind"
+: > plain
+for file in typical.mod RUN.RES pictures/0002.png; do
+  [ "$(stat -c %a "$file")" = "$(stat -c %a plain)" ] || fail "$file has not the usual mode"
+done
+
+ "ok   model and results files in a real directory"
 exit $failures

@@ -54,6 +54,26 @@ TEST(CodePage, EveryByteGoesThereAndBack) {
   }
 }
 
+// Control bytes show as the old screen's glyphs; other bytes have none.
+TEST(CodePage, ControlGlyphs) {
+  struct Case {
+    int byte;
+    char32_t glyph;  // 0: none
+  } cases[] = {
+      {0x00, U' '},      {0x01, U'\u263A'}, {0x07, U'\u2022'}, {0x09, U'\u25CB'},
+      {0x1B, U'\u2190'}, {0x1F, U'\u25BC'}, {0x7F, U'\u2302'}, {0x20, 0},
+      {'A', 0},          {0x80, 0},         {0x9B, 0},
+  };
+  for (const Case& c : cases) {
+    const auto glyph = control_glyph(static_cast<unsigned char>(c.byte));
+    if (c.glyph == 0) {
+      EXPECT_EQ(glyph, std::nullopt) << c.byte;
+    } else {
+      EXPECT_EQ(glyph, c.glyph) << c.byte;
+    }
+  }
+}
+
 TEST(Utf8Decoder, BrokenSequencesAreRefused) {
   Utf8Decoder decoder;
   EXPECT_EQ(decoder.feed(0xD0), Utf8Decoder::State::kMore);

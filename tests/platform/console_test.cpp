@@ -4,8 +4,11 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <termios.h>
+
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "korvel/platform/linux/piped_console.h"
 #include "korvel/platform/linux/terminal_console.h"
@@ -48,6 +51,40 @@ struct Pipe {
   int fd[2] = {-1, -1};
   std::string seen;
 };
+
+// A terminal screen: a pseudo-terminal in raw mode, so that the bytes the
+// console sends come out of the master side unchanged.
+struct ScreenTerminal {
+  ScreenTerminal() {
+    EXPECT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    termios settings{};
+    ::tcgetattr(slave, &settings);
+    ::cfmakeraw(&settings);
+    ::tcsetattr(slave, TCSANOW, &settings);
+  }
+  ~ScreenTerminal() {
+    close_slave();
+    ::close(master);
+  }
+  void close_slave() {
+    if (slave >= 0) ::close(slave);
+    slave = -1;
+  }
+  // Everything sent, once the console is gone.
+  std::string take() {
+    close_slave();
+    std::string seen;
+    char chunk[256];
+    ssize_t n;
+    while ((n = ::read(master, chunk, sizeof chunk)) > 0) seen.append(chunk, n);
+    return seen;
+  }
+  int master = -1;
+  int slave = -1;
+};
+
+// What a model comment or a file name may hold.
+constexpr std::string_view kTitleAndRedBackground = "\x1b]2;TITLE\a\x1b[41mX";
 
 TEST(PipedConsole, LinesAreCutEchoedAndEndCleanly) {
   Pipe input, output;
@@ -218,6 +255,38 @@ TEST_F(TerminalConsoleTest, StoredBytesShowAsThePagesCharacters) {
   EXPECT_EQ(screen.take(), ";\xD0\x9A\xD0\xBE\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD0\xB0\xCE\xB1\r\n");
 }
 
+// On a terminal screen BEL, BS, LF and CR act, TAB moves on with blanks to
+// the next multiple of 8 columns, and every other control byte shows as its
+// glyph: nothing stored reaches the terminal as a control sequence.
+TEST_F(TerminalConsoleTest, ControlBytesShowAsTheOldScreenShowedThem) {
+  struct Case {
+    std::string written;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a\ab\bc\rd\ne", "a\ab\bc\rd\ne"},
+      {"ab\tc\t\td", "ab      c               d"},
+      {std::string(78, 'x') + "\tY", std::string(78, 'x') + "  \r\nY"},
+      {std::string("\0\x01\x02\x03\x04\x05\x06", 7), " \u263A\u263B\u2665\u2666\u2663\u2660"},
+      {"\x0B\x0C\x0E\x0F\x10\x11\x12\x13\x14\x15",
+       "\u2642\u2640\u266B\u263C\u25BA\u25C4\u2195\u203C\u00B6\u00A7"},
+      {"\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F\x7F",
+       "\u25AC\u21A8\u2191\u2193\u2192\u2190\u221F\u2194\u25B2\u25BC\u2302"},
+      {std::string(kTitleAndRedBackground), "\u2190]2;TITLE\a\u2190[41mX"},
+      {"\x9B"
+       "2J",
+       "\u00A22J"},  // a lone CSI byte is a character of the page
+  };
+  for (const Case& c : cases) {
+    ScreenTerminal terminal;
+    {
+      TerminalConsole console(slave, terminal.slave);
+      console.write(c.written + "\r");
+    }
+    EXPECT_EQ(terminal.take(), c.shown + "\r\r\n") << "case " << (&c - cases);
+  }
+}
+
 // A backspace at the start of a wrapped row erases the last character of
 // the row above and leaves the cursor on it.
 TEST_F(TerminalConsoleTest, BackspaceCrossesTheWrap) {
@@ -317,6 +386,29 @@ TEST_F(TerminalConsoleTest, TextStaysOffTheScreenWhileThePictureOwnsIt) {
     console.write("\rafter");
   }
   EXPECT_EQ(screen.take(), "before \rafter\r\n");
+}
+
+// Whatever the input, a terminal screen shows control bytes as glyphs; a
+// transcript (a pipe or a file) keeps the bytes as they are.
+TEST(PipedConsole, ControlBytesShowAsGlyphsOnlyOnATerminal) {
+  Pipe input;
+  input.put(std::string(kTitleAndRedBackground) + "\n");
+  input.close_write();
+  ScreenTerminal terminal;
+  {
+    PipedConsole console(input.fd[0], terminal.slave);
+    console.write(kTitleAndRedBackground);
+    EXPECT_EQ(console.read_line(72), kTitleAndRedBackground);
+  }
+  const std::string shown = "\u2190]2;TITLE\a\u2190[41mX";
+  EXPECT_EQ(terminal.take(), shown + shown + "\r");
+
+  Pipe transcript;
+  {
+    PipedConsole console(input.fd[0], transcript.fd[1]);
+    console.write(kTitleAndRedBackground);
+  }
+  EXPECT_EQ(transcript.take(), kTitleAndRedBackground);
 }
 
 TEST(PipedConsole, PictureWindowKeysOnlyReachTheRunPoll) {

@@ -89,6 +89,18 @@ class WindowPresenterTest : public ::testing::Test {
   pid_t xvfb_ = -1;
 };
 
+TEST(WindowPresenter, ScaleFitsBothSides) {
+  struct Case {
+    int width, height, scale;
+  } cases[] = {
+      {640, 400, 2}, {700, 250, 1}, {330, 450, 1}, {1280, 400, 2},
+      {319, 400, 0}, {640, 199, 0}, {0, 0, 0},     {-1, 400, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(picture_scale(c.width, c.height), c.scale) << c.width << " x " << c.height;
+  }
+}
+
 TEST_F(WindowPresenterTest, KeysAndClosingReachTheConsoleOnlyWhileShown) {
 #if defined(__SANITIZE_ADDRESS__)
   // The display libraries keep a few allocations to the end, which a
@@ -114,10 +126,9 @@ TEST_F(WindowPresenterTest, KeysAndClosingReachTheConsoleOnlyWhileShown) {
   EXPECT_EQ(window->next_key(true), '\b');
   EXPECT_EQ(window->next_key(true), std::nullopt);
 
-  // A run's poll sees what the last picture update collected.
+  // A run's poll asks the window itself, also while the picture stays as it
+  // is (the console paces those polls).
   push_text(" ");
-  EXPECT_EQ(window->next_key(false), std::nullopt);
-  window->show(memory);
   EXPECT_EQ(window->next_key(false), ' ');
 
   // Closing hides the window, also from the rest of the run's drawing; a
@@ -149,6 +160,59 @@ TEST_F(WindowPresenterTest, KeysAndClosingReachTheConsoleOnlyWhileShown) {
   push_key(SDLK_RETURN);
   window->show(memory);
   EXPECT_EQ(window->next_key(true), std::nullopt);
+  window.reset();
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_enable();
+#endif
+}
+
+// A window made smaller than the picture by its manager: the picture takes
+// the factor both sides of the surface allow, or nothing at all, and no pixel
+// outside it is written.
+TEST_F(WindowPresenterTest, PictureStaysWithinAResizedSurface) {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_disable();
+#endif
+  auto window = WindowPresenter::open();
+  ASSERT_NE(window, nullptr);
+  CgaMemory memory{};
+  memory.fill(0xFF);  // every point in colour 3
+  window->show(memory);
+  SDL_Window* shown = nullptr;
+  for (Uint32 id = 1; id < 100 && shown == nullptr; ++id) shown = SDL_GetWindowFromID(id);
+  ASSERT_NE(shown, nullptr);
+
+  struct Case {
+    int width, height, scale;
+  } cases[] = {{330, 450, 1}, {700, 250, 1}, {300, 150, 0}, {640, 400, 2}};
+  for (const Case& c : cases) {
+    window->hide();
+    SDL_SetWindowSize(shown, c.width, c.height);
+    SDL_Surface* surface = SDL_GetWindowSurface(shown);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, 0);
+    window->show(memory);
+    ASSERT_EQ(SDL_GetWindowSurface(shown), surface);
+    ASSERT_EQ(surface->w, c.width);
+    ASSERT_EQ(surface->h, c.height);
+    if (c.scale > 0) {
+      EXPECT_EQ(window->scale(), c.scale);
+    }
+    int drawn_outside = 0;
+    int drawn_inside = 0;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+      for (int x = 0; x < surface->w; ++x) {
+        if ((row[x] & 0xFFFFFFu) == 0) continue;
+        const bool inside = x < kCgaWidth * c.scale && y < kCgaHeight * c.scale;
+        ++(inside ? drawn_inside : drawn_outside);
+      }
+    }
+    EXPECT_EQ(drawn_outside, 0) << c.width << " x " << c.height;
+    EXPECT_EQ(drawn_inside, kCgaWidth * kCgaHeight * c.scale * c.scale)
+        << c.width << " x " << c.height;
+  }
   window.reset();
 #if defined(__SANITIZE_ADDRESS__)
   __lsan_enable();

@@ -2,7 +2,9 @@
 # The window presenter on a virtual X display (Xvfb): the window shows the
 # saved snapshot enlarged by a whole factor, RETURN sent to the window ends
 # the wait for RETURN as the terminal's RETURN does, the blank sent to the
-# window stops a run (demo), and the window hides in text mode. The program runs in a terminal (tmux), as on a desktop.
+# window stops a run (demo, and a run of the program whose picture no longer
+# changes), and the window hides in text mode. The program runs in a
+# terminal (tmux), as on a desktop.
 # Usage: window_smoke_test.sh demo|korvel PROGRAM PICTURE_CHECK
 # Exit 77 (skipped): Xvfb, xdotool, xwd or tmux missing, or the program saves
 # no pictures yet.
@@ -79,6 +81,17 @@ else
   type_line GD
   wait_for_file "$work/pictures/0002.png" || fail "GD saved no picture"
   compare_and_return "$work/pictures/0002.png" "GD" prompt
+  # A run whose curve has left the X range (and whose time stalls at 256)
+  # no longer changes the picture; the blank in the window still stops it.
+  for line in CT 0.00001,1000 CL SD; do type_line "$line"; done
+  i=0
+  while [ -z "$(shown_window)" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+  sleep 1.5  # the curve runs out of the X range in well under a second
+  xdotool key --window "$(shown_window)" space
+  xdotool keyup space
+  # CL saved the cleared picture as 0003.png; the stopped run saves 0004.png.
+  wait_for_file "$work/pictures/0004.png" || fail "the blank in the window did not stop the run"
+  compare_and_return "$work/pictures/0004.png" "stopped run" prompt
 fi
 
 [ $failures -eq 0 ] && echo "ok   window presenter ($kind) under Xvfb"

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,9 @@ constexpr std::string_view kConcatenation =
 constexpr std::string_view kNotFound = "\r\nFILE NOT FOUND, TRY AGAIN\r\n";
 constexpr std::string_view kDamaged = "\r\nMODEL FILE DAMAGED, NOT LOADED\r\n";
 constexpr std::string_view kNoRoom = "\r\n\nNOT ENOUGH MEMORY SPACE FOR MODEL\r\n";
+constexpr std::string_view kDiskFull = "\r\nDISK FULL\r\n";
+constexpr std::string_view kFileError = "\r\nFILE ERROR, TRY AGAIN\r\n";
+constexpr std::string_view kResultsName = "\r\nRESULTS TO FILE\r\nTYPE FILE NAME\r\n*";
 constexpr std::string_view kFileInput = "\r\n\nMODEL FILE INPUT FROM FLOPPY DISK\r\n\n";
 
 std::string s(std::string_view v) {
@@ -211,11 +218,68 @@ TEST(ModelFiles, SaveOnAFullDiskAsksAgainAndKeepsTheEarlierFile) {
   session.machine().set_disk_room(200);
   session.type_lines({"N", "DF", "M", "Y", "NEW", ""});
   session.run();
-  EXPECT_BYTES(session.reply(3), s(kSaveName));
-  EXPECT_BYTES(session.reply(4), s(kSaveName));
+  EXPECT_BYTES(session.reply(3), s(kDiskFull) + s(kSaveName));
+  EXPECT_BYTES(session.reply(4), s(kDiskFull) + s(kSaveName));
   EXPECT_EQ(session.file("M"), "earlier model");
   EXPECT_FALSE(session.has_file("NEW"));
   EXPECT_EQ(session.machine().files().list(), std::vector<std::string>{"M"});
+}
+
+// Names in the session's folder held by a FIFO and by a folder.
+void put_fifo_and_folder(Session& session) {
+  const auto folder = session.machine().folder();
+  ASSERT_EQ(::mkfifo((folder / "PIPE.MOD").c_str(), 0600), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(folder / "DIR.MOD"));
+}
+
+// A FIFO would wait for a writer for ever: the alarm ends a test that hangs.
+TEST(ModelFiles, FifoOrFolderIsRefusedAsAMissingFile) {
+  struct Case {
+    std::vector<std::string_view> lines;  // the last names the file
+    std::size_t reply;
+  } cases[] = {
+      {{"F", "PIPE.MOD"}, 1},
+      {{"F", "DIR.MOD"}, 1},
+      {{"N", "K", "PIPE.MOD"}, 2},
+      {{"N", "K", "DIR.MOD"}, 2},
+  };
+  for (const Case& c : cases) {
+    Session session;
+    put_fifo_and_folder(session);
+    for (std::string_view line : c.lines) session.type(std::string(line));
+    ::alarm(20);
+    session.run();
+    ::alarm(0);
+    // Neither is listed: the directory holds no plain files.
+    EXPECT_BYTES(session.reply(c.reply), s(kNotFound) + "\r\n" + s(kLoadName)) << c.lines.back();
+  }
+}
+
+// DF and SF refuse a name held by anything but a plain file before writing
+// or running anything, and ask for the name again.
+TEST(ModelFiles, SaveToAFolderOrFifoIsAFileError) {
+  struct Case {
+    const char* command;
+    const char* name;
+    std::string_view ask_again;
+  } cases[] = {
+      {"DF", "DIR.MOD", kSaveName},
+      {"DF", "PIPE.MOD", kSaveName},
+      {"SF", "DIR.MOD", kResultsName},
+      {"SF", "PIPE.MOD", kResultsName},
+  };
+  for (const Case& c : cases) {
+    Session session;
+    put_fifo_and_folder(session);
+    session.type_lines({"N", c.command, c.name, ""});
+    ::alarm(20);
+    session.run();
+    ::alarm(0);
+    EXPECT_BYTES(session.reply(2), s(kFileError) + s(c.ask_again)) << c.command << " " << c.name;
+    EXPECT_BYTES(session.reply(3), s(kPrompt));
+    EXPECT_TRUE(std::filesystem::is_directory(session.machine().folder() / "DIR.MOD"));
+    EXPECT_EQ(session.machine().files().list(), std::vector<std::string>{});
+  }
 }
 
 TEST(ModelFiles, ConcatenationDropsPresentNumbersAndKeepsTheHeader) {

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "korvel/model/sorting.h"
@@ -159,6 +162,18 @@ TEST(ResultsFile, DatBlockReplaysAResultsFileAndTheNameIsOfferedAgain) {
   EXPECT_BYTES(session.reply(11), s(kTypeName));
   EXPECT_BYTES(session.reply(12), s(kStart) + legend + replayed(0, 4) + s(kPrompt));
   EXPECT_EQ(session.program().run.data_reader.source, nullptr);
+}
+
+// A FIFO would wait for a writer for ever: the alarm ends a test that hangs.
+TEST(ResultsFile, DatBlockRefusesAFifoAsAMissingFile) {
+  Session session;
+  ASSERT_EQ(::mkfifo((session.machine().folder() / "PIPE").c_str(), 0600), 0);
+  session.before_start_menu(replay_model);
+  session.type_lines({"N", "SN", "PIPE"});
+  ::alarm(20);
+  session.run();
+  ::alarm(0);
+  EXPECT_BYTES(session.reply(2), "\r\nFILE NOT FOUND, TRY AGAIN\r\n\r\n" + s(kTypeName));
 }
 
 TEST(ResultsFile, DataFilesOutOfLayoutAreCalculationErrors) {

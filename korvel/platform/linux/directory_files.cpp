@@ -10,11 +10,10 @@
 #include <system_error>
 #include <utility>
 
+#include "korvel/platform/linux/temporary_files.h"
+
 namespace korvel::platform {
 namespace {
-
-// Prefix of the temporary files of writers in progress; list() skips them.
-constexpr std::string_view kTemporaryPrefix = ".korvel-tmp-";
 
 class FdReader : public FileReader {
  public:
@@ -44,8 +43,8 @@ class FdWriter : public FileWriter {
       : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
   ~FdWriter() override {
     if (fd_ >= 0) {
+      ::unlink(temporary_.c_str());  // while still locked
       ::close(fd_);
-      ::unlink(temporary_.c_str());
     }
   }
   FdWriter(const FdWriter&) = delete;
@@ -72,16 +71,19 @@ class FdWriter : public FileWriter {
 
  private:
   // A failed write may have left part of its bytes; keeping the written
-  // bytes cuts them off again.
+  // bytes cuts them off again, and keeps them whatever else fails. The file
+  // is renamed while its lock is held, so no cleaner can take it first.
   bool finish(bool keep_written) {
     if (fd_ < 0) return false;
-    bool placed = !failed_ || (keep_written && ::ftruncate(fd_, written_) == 0);
+    const bool cut = !failed_ || (keep_written && ::ftruncate(fd_, written_) == 0);
     const bool flushed = ::fsync(fd_) == 0 || errno == EINVAL;
+    const bool sound = cut && !failed_ && flushed;
+    const bool placed =
+        (sound || keep_written) && ::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!placed) ::unlink(temporary_.c_str());
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    placed = placed && flushed && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0;
-    if (!placed) ::unlink(temporary_.c_str());
-    return placed;
+    return placed && sound && closed;
   }
 
   int fd_;
@@ -104,10 +106,13 @@ DirectoryFileStore::DirectoryFileStore(std::filesystem::path directory)
 std::unique_ptr<FileReader> DirectoryFileStore::open(std::string_view name) {
   if (!is_plain_file_name(name)) return nullptr;
   const std::string path = (directory_ / std::string(name)).string();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a FIFO would wait for a writer. Only a regular file is
+  // taken, and it is read blocking as usual.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     ::close(fd);
     return nullptr;
   }
@@ -116,15 +121,14 @@ std::unique_ptr<FileReader> DirectoryFileStore::open(std::string_view name) {
 
 std::unique_ptr<FileWriter> DirectoryFileStore::create(std::string_view name) {
   if (!is_plain_file_name(name)) return nullptr;
-  std::string temporary = (directory_ / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return nullptr;
-  // mkstemp creates the file for the owner only; give it the usual mode.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, static_cast<mode_t>(0666 & ~mask));
-  return std::make_unique<FdWriter>(fd, std::move(temporary),
-                                    (directory_ / std::string(name)).string());
+  const std::filesystem::path target = directory_ / std::string(name);
+  // A folder, FIFO or device of that name fails now, before anything is
+  // written; the rename at the end would fail anyway.
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return nullptr;
+  LockedTemporary temporary = create_locked_temporary(directory_);
+  if (temporary.fd < 0) return nullptr;
+  return std::make_unique<FdWriter>(temporary.fd, std::move(temporary.path), target.string());
 }
 
 bool DirectoryFileStore::exists(std::string_view name) {
@@ -146,7 +150,7 @@ std::vector<std::string> DirectoryFileStore::list() {
     std::error_code type_error;
     if (!entry.is_regular_file(type_error)) continue;
     std::string name = entry.path().filename().string();
-    if (name.starts_with(kTemporaryPrefix)) continue;
+    if (is_temporary_name(name)) continue;
     names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());

@@ -8,8 +8,11 @@ namespace korvel::platform {
 
 // The files of one host directory. Names are used as typed, but only plain
 // names: empty names, "." and "..", and names holding '/' or NUL are refused.
-// Files are written to a hidden temporary file and renamed into place on
-// close, so a failed write never leaves a half file under the user's name.
+// Files are written to a hidden, locked temporary file (temporary_files.h)
+// and renamed into place on close, so a failed write never leaves a half
+// file under the user's name. Only regular files are opened (a FIFO is
+// refused without waiting for a writer), and a name held by anything else
+// cannot be created.
 class DirectoryFileStore : public FileStore {
  public:
   explicit DirectoryFileStore(std::filesystem::path directory);

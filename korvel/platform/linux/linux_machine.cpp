@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <ctime>
 #include <stdexcept>
 
 #include "korvel/platform/linux/piped_console.h"
+#include "korvel/platform/linux/temporary_files.h"
 #include "korvel/platform/linux/terminal_console.h"
 #include "korvel/platform/linux/terminal_presenter.h"
 #include "korvel/platform/linux/window_presenter.h"
@@ -19,7 +21,7 @@ std::unique_ptr<Console> LinuxMachine::make_console(CodePage page) {
     terminal_settings_ = console->saved_settings();
     return console;
   }
-  auto console = std::make_unique<PipedConsole>(STDIN_FILENO, STDOUT_FILENO);
+  auto console = std::make_unique<PipedConsole>(STDIN_FILENO, STDOUT_FILENO, page);
   sharing_ = console.get();
   screen_output_ = &console->output();
   return console;
@@ -60,6 +62,7 @@ LinuxMachine::LinuxMachine(const Options& options)
       video_(*presenter_, snapshots_.get()),
       files_("."),
       machine_{*console_, printer_, serial_, video_, files_, calendar_, kMemorySizeKb} {
+  remove_abandoned_temporaries(files_.directory(), std::time(nullptr));
   sharing_->attach_picture_keys(&video_);
   // The last resort, in this order: the normal screen back, the terminal's
   // settings, and the shell's prompt on a line of its own.
@@ -79,7 +82,7 @@ LinuxMachine::~LinuxMachine() {
 
 int LinuxMachine::exit_code(int program_code) const {
   console_->flush();
-  return screen_output_->error() != 0 ? 1 : program_code;
+  return screen_output_->error() != 0 || video_.snapshot_lost() ? 1 : program_code;
 }
 
 }  // namespace korvel::platform

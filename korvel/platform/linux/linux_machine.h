@@ -40,7 +40,8 @@ class LinuxMachine {
   Machine& machine() { return machine_; }
   ExitPath& exit_path() { return exit_path_; }
 
-  // The program's exit code, made 1 when screen output was lost.
+  // The program's exit code, made 1 when screen output or a snapshot was
+  // lost.
   int exit_code(int program_code) const;
 
  private:

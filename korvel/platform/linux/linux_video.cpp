@@ -44,9 +44,9 @@ void LinuxVideo::settle() {
 void LinuxVideo::picture_saved() {
   settle();
   if (snapshots_ == nullptr) return;
-  if (!snapshots_->take(memory_) && !snapshot_failure_reported_) {
+  if (!snapshots_->take(memory_) && !snapshot_lost_) {
     // Once: a full disk would otherwise repeat it after every command.
-    snapshot_failure_reported_ = true;
+    snapshot_lost_ = true;
     std::fprintf(stderr, "korvel: cannot write the snapshot %s\n", snapshots_->last_path().c_str());
   }
 }

@@ -41,6 +41,8 @@ class LinuxVideo : public Video, public PictureKeys {
   // time those took.
   long shows() const { return shows_; }
   std::chrono::duration<double> time_showing() const { return time_showing_; }
+  // Whether a snapshot could not be written: the session ends with a failure.
+  bool snapshot_lost() const { return snapshot_lost_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -62,7 +64,7 @@ class LinuxVideo : public Video, public PictureKeys {
   Clock::time_point next_frame_{};
   long shows_ = 0;
   Clock::duration time_showing_{};
-  bool snapshot_failure_reported_ = false;
+  bool snapshot_lost_ = false;
 };
 
 }  // namespace korvel::platform

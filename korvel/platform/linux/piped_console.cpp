@@ -1,8 +1,15 @@
 #include "korvel/platform/linux/piped_console.h"
 
+#include <unistd.h>
+
 #include "korvel/platform/linux/exit_path.h"
 
 namespace korvel::platform {
+
+PipedConsole::PipedConsole(int input_fd, int output_fd, CodePage page)
+    : input_(input_fd), output_(output_fd) {
+  if (::isatty(output_fd) != 0) screen_.emplace(page, true);
+}
 
 std::string PipedConsole::next_line(std::size_t max) {
   output_.flush();
@@ -13,6 +20,11 @@ std::string PipedConsole::next_line(std::size_t max) {
 }
 
 void PipedConsole::put(std::string_view bytes) {
+  if (screen_) {
+    shown_.clear();
+    for (char c : bytes) screen_->put(c, shown_);
+    bytes = shown_;
+  }
   if (holding_) {
     held_.append(bytes);
   } else {
@@ -42,7 +54,8 @@ void PipedConsole::wait_return() {
 
 std::optional<char> PipedConsole::poll_key() {
   ExitPath::check();
-  return picture_ == nullptr ? std::nullopt : picture_->next_key(false);
+  if (picture_ == nullptr || !pacer_.due()) return std::nullopt;
+  return picture_->next_key(false);
 }
 
 }  // namespace korvel::platform

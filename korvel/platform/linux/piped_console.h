@@ -4,6 +4,8 @@
 #include "korvel/platform/linux/buffered_output.h"
 #include "korvel/platform/linux/line_reader.h"
 #include "korvel/platform/linux/picture_keys.h"
+#include "korvel/platform/linux/poll_pacer.h"
+#include "korvel/platform/linux/terminal_screen.h"
 
 namespace korvel::platform {
 
@@ -11,15 +13,16 @@ namespace korvel::platform {
 // input (LF, CR LF or CR), are echoed with a carriage return as on the
 // terminal, and lose the characters past the dialogue's maximum (the rest of
 // a long line is skipped as it is read). Screen bytes go to the output
-// unchanged; clearing, cursor moves and mode switches write nothing,
-// so a transcript holds exactly the program's texts and the echoed input.
+// unchanged, unless the output is a terminal: there they show as on the
+// old screen (terminal_screen.h), whatever a script's lines hold. Clearing, cursor moves and mode
+// switches write nothing, so a transcript holds exactly the program's texts and the echoed input.
 // The keyboard poll never sees a key of the input, so a run cannot eat
 // scripted lines; keys typed into a picture window do reach it (the blank
 // interrupts a run), but lines and RETURN waits come from the input alone.
 // A signal that ends the program throws Interrupted at the next poll or wait.
 class PipedConsole : public Console, public ScreenSharing {
  public:
-  PipedConsole(int input_fd, int output_fd) : input_(input_fd), output_(output_fd) {}
+  PipedConsole(int input_fd, int output_fd, CodePage page = CodePage::k437);
   ~PipedConsole() override { hand_over_screen(false); }
   PipedConsole(const PipedConsole&) = delete;
   PipedConsole& operator=(const PipedConsole&) = delete;
@@ -45,7 +48,10 @@ class PipedConsole : public Console, public ScreenSharing {
   void put(std::string_view bytes);
   LineReader input_;
   BufferedOutput output_;
+  std::optional<TerminalScreen> screen_;  // only when the output is a terminal
+  std::string shown_;
   PictureKeys* picture_ = nullptr;
+  PollPacer pacer_;
   bool holding_ = false;
   std::string held_;
 };

@@ -1,15 +1,18 @@
 #include "korvel/platform/linux/png_snapshots.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "korvel/platform/linux/cga_picture.h"
+#include "korvel/platform/linux/temporary_files.h"
 
 namespace korvel::platform {
 
@@ -28,10 +31,26 @@ bool write_picture_png(const CgaMemory& memory, const std::string& path) {
   image.height = kCgaHeight;
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = kPaletteOne.size();
-  const int written =
-      png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, colour_map.data());
+  // Written under a locked temporary name and renamed into place, so no
+  // half picture is ever left under the picture's name.
+  const std::filesystem::path target(path);
+  LockedTemporary temporary = create_locked_temporary(
+      target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path());
+  if (temporary.fd < 0) return false;
+  FILE* file = ::fdopen(temporary.fd, "wb");
+  if (file == nullptr) {
+    ::unlink(temporary.path.c_str());
+    ::close(temporary.fd);
+    return false;
+  }
+  const bool written =
+      png_image_write_to_stdio(&image, file, 0, pixels.data(), 0, colour_map.data()) != 0 &&
+      std::fflush(file) == 0;
   png_image_free(&image);
-  return written != 0;
+  // Renamed while the file is still open, and so still locked.
+  const bool placed = written && std::rename(temporary.path.c_str(), path.c_str()) == 0;
+  if (!placed) ::unlink(temporary.path.c_str());
+  return std::fclose(file) == 0 && placed;
 }
 
 namespace {
@@ -71,6 +90,7 @@ bool PngSnapshots::prepare(std::string& error) {
     error = "cannot read the snapshot folder " + folder_;
     return false;
   }
+  remove_abandoned_temporaries(folder_, std::time(nullptr));
   const fs::path probe = fs::path(folder_) / ".korvel-write-test";
   const bool writable = static_cast<bool>(std::ofstream(probe, std::ios::binary) << 'x');
   fs::remove(probe, code);

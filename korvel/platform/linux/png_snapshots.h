@@ -7,7 +7,8 @@
 namespace korvel::platform {
 
 // Writes the picture as an indexed PNG of 320 x 200 points in the palette-1
-// colours. False when the file cannot be written.
+// colours, through a temporary file renamed into place. False, and nothing
+// under `path`, when the file cannot be written.
 bool write_picture_png(const CgaMemory& memory, const std::string& path);
 
 // Numbered pictures in one folder: 0001.png, 0002.png, ...
@@ -16,7 +17,8 @@ class PngSnapshots {
   explicit PngSnapshots(std::string folder) : folder_(std::move(folder)) {}
 
   // Before the first picture: creates the folder when it is missing and
-  // removes the numbered pictures of an earlier session. False (with `error`
+  // removes the numbered pictures of an earlier session and the temporary
+  // files killed sessions left. False (with `error`
   // set) when the folder cannot be made, cleared or written.
   bool prepare(std::string& error);
 

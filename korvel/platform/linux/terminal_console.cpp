@@ -16,10 +16,6 @@ constexpr char kBell = '\a';
 constexpr char kBackspace = '\b';
 constexpr char kDelete = 0x7F;
 constexpr char kEscape = 0x1B;
-// During runs the terminal is asked for keys at most this often, and the
-// clock is read only on every kPollsPerClockRead-th poll.
-constexpr auto kPollInterval = std::chrono::milliseconds(20);
-constexpr int kPollsPerClockRead = 16;
 // While a picture window is open a waiting console looks at it this often.
 constexpr int kPictureKeyIntervalMs = 20;
 
@@ -37,7 +33,10 @@ bool read_byte(int fd, char& c) {
 }  // namespace
 
 TerminalConsole::TerminalConsole(int input_fd, int output_fd, CodePage page)
-    : input_fd_(input_fd), output_(output_fd), page_(page) {
+    : input_fd_(input_fd),
+      output_(output_fd),
+      page_(page),
+      screen_(page, ::isatty(output_fd) != 0) {
   if (::tcgetattr(input_fd, &saved_settings_) != 0) return;
   has_saved_settings_ = true;
   termios settings = saved_settings_;
@@ -54,7 +53,7 @@ TerminalConsole::TerminalConsole(int input_fd, int output_fd, CodePage page)
 
 TerminalConsole::~TerminalConsole() {
   // Leave the shell's prompt on a new line.
-  if (row_has_text_) output_.append("\r\n");
+  if (screen_.row_has_text()) output_.append("\r\n");
   output_.flush();
   if (has_saved_settings_) ::tcsetattr(input_fd_, TCSAFLUSH, &saved_settings_);
 }
@@ -66,34 +65,9 @@ void TerminalConsole::hand_over_screen(bool picture_owns_screen) {
 
 void TerminalConsole::put(char c) {
   if (screen_handed_over_) return;
-  switch (c) {
-    case '\r':
-      column_ = 0;
-      break;
-    case '\n':
-      row_has_text_ = false;
-      break;
-    case kBell:
-      break;
-    case kBackspace:
-      if (column_ > 0) --column_;
-      break;
-    default:
-      ++column_;
-      row_has_text_ = true;
-  }
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte >= 0x80) {
-    output_.append(utf8_of(page_, byte));
-  } else {
-    output_.append(c);
-  }
-  // The old screen moved to the next row after the 80th column at once.
-  if (column_ == kScreenColumns) {
-    output_.append("\r\n");
-    column_ = 0;
-    row_has_text_ = false;
-  }
+  shown_.clear();
+  screen_.put(c, shown_);
+  output_.append(shown_);
 }
 
 void TerminalConsole::write(std::string_view bytes) {
@@ -177,7 +151,7 @@ void TerminalConsole::take(std::string& line, std::size_t max, char c) {
 void TerminalConsole::erase_last(std::string& line) {
   if (line.empty()) return;
   line.pop_back();
-  if (column_ > 0) {
+  if (screen_.column() > 0) {
     write("\b \b");
     return;
   }
@@ -185,8 +159,7 @@ void TerminalConsole::erase_last(std::string& line) {
   // of the row above. Writing there leaves the cursor on it, as wanted.
   const std::string last_column = "\x1b[" + std::to_string(kScreenColumns) + "G";
   output_.append("\x1b[A" + last_column + " " + last_column);
-  column_ = kScreenColumns - 1;
-  row_has_text_ = true;
+  screen_.moved_to(kScreenColumns - 1, true);
 }
 
 void TerminalConsole::wait_return() {
@@ -208,15 +181,8 @@ bool TerminalConsole::key_waiting() {
 
 std::optional<char> TerminalConsole::poll_key() {
   ExitPath::check();
-  // Counting is cheaper than reading the clock, which is cheaper than asking
-  // the terminal; the screen is brought up to date when the terminal is asked.
-  if (++polls_since_clock_read_ < kPollsPerClockRead && next_poll_ != Clock::time_point{}) {
-    return std::nullopt;
-  }
-  polls_since_clock_read_ = 0;
-  const auto now = Clock::now();
-  if (now < next_poll_) return std::nullopt;
-  next_poll_ = now + kPollInterval;
+  // The screen is brought up to date when the terminal is asked.
+  if (!pacer_.due()) return std::nullopt;
   output_.flush();
   if (picture_ != nullptr) {
     if (auto key = picture_->next_key(false)) return key;
@@ -229,8 +195,7 @@ std::optional<char> TerminalConsole::poll_key() {
 
 void TerminalConsole::set_text_mode() {
   output_.append("\x1b[2J\x1b[H");
-  column_ = 0;
-  row_has_text_ = false;
+  screen_.moved_to(0, false);
 }
 
 void TerminalConsole::clear_screen() {
@@ -239,8 +204,7 @@ void TerminalConsole::clear_screen() {
 
 void TerminalConsole::set_cursor(int row, int column) {
   output_.append("\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H");
-  column_ = column;
-  row_has_text_ = true;  // not known; a new line at the end is the safe side
+  screen_.moved_to(column, true);  // the row's text is not known; a new line at the end is safe
 }
 
 }  // namespace korvel::platform

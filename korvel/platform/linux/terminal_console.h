@@ -2,13 +2,14 @@
 
 #include <termios.h>
 
-#include <chrono>
 #include <cstdint>
 
+#include "korvel/platform/code_page.h"
 #include "korvel/platform/console.h"
 #include "korvel/platform/linux/buffered_output.h"
-#include "korvel/platform/code_page.h"
 #include "korvel/platform/linux/picture_keys.h"
+#include "korvel/platform/linux/poll_pacer.h"
+#include "korvel/platform/linux/terminal_screen.h"
 
 namespace korvel::platform {
 
@@ -18,7 +19,8 @@ namespace korvel::platform {
 // 80 whatever the terminal's width. The terminal speaks UTF-8, the program
 // one byte per character in `page`: keys are stored as the page's bytes
 // (refused with a bell when the page lacks them) and bytes of 80h and above
-// are shown as the page's characters. The terminal's settings come back, and
+// are shown as the page's characters. On a terminal screen, control bytes
+// show as the old screen showed them (terminal_screen.h). The terminal's settings come back, and
 // the cursor goes to a new line, when the console is destroyed; a signal that
 // ends the program while a key is awaited or polled throws Interrupted, which
 // unwinds to that. Keys typed into a picture window count as typed
@@ -65,11 +67,9 @@ class TerminalConsole : public Console, public ScreenSharing {
   bool has_saved_settings_ = false;
   BufferedOutput output_;
   CodePage page_;
-  int column_ = 0;
-  bool row_has_text_ = false;
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point next_poll_{};
-  int polls_since_clock_read_ = 0;
+  TerminalScreen screen_;
+  std::string shown_;  // what one screen byte became
+  PollPacer pacer_;
   PictureKeys* picture_ = nullptr;
   bool screen_handed_over_ = false;
 };

@@ -46,6 +46,10 @@ int window_scale() {
 
 }  // namespace
 
+int picture_scale(int width, int height) {
+  return std::max(0, std::min(width / kCgaWidth, height / kCgaHeight));
+}
+
 bool display_named() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(name);
@@ -96,6 +100,12 @@ void WindowPresenter::show(const CgaMemory& memory) {
 void WindowPresenter::draw(const CgaMemory& memory) {
   SDL_Surface* surface = SDL_GetWindowSurface(handles_->window);
   if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
+  // The window manager may have made the window any size: the picture takes
+  // the factor both sides allow, and a window too small for it gets nothing.
+  const int scale = picture_scale(surface->w, surface->h);
+  if (scale == 0) return;
+  if (scale != scale_) drawn_ = false;
+  scale_ = scale;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   std::array<std::uint32_t, 4> colours{};
   for (std::size_t i = 0; i < colours.size(); ++i) {
@@ -103,27 +113,27 @@ void WindowPresenter::draw(const CgaMemory& memory) {
     colours[i] = SDL_MapRGB(surface->format, rgb.red, rgb.green, rgb.blue);
   }
   auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-  const auto row_bytes = static_cast<std::size_t>(kCgaWidth * scale_) * 4;
+  const auto row_bytes = static_cast<std::size_t>(kCgaWidth * scale) * 4;
   constexpr std::size_t kRowMemory = kCgaWidth / 4;
   std::vector<SDL_Rect> changed;
-  for (int row = 0; row < kCgaHeight && (row + 1) * scale_ <= surface->h; ++row) {
+  for (int row = 0; row < kCgaHeight; ++row) {
     const std::size_t offset = static_cast<std::size_t>(row & 1) * kCgaOddRowOffset +
                                static_cast<std::size_t>(row >> 1) * kRowMemory;
     if (drawn_ && std::memcmp(&memory[offset], &drawn_memory_[offset], kRowMemory) == 0) continue;
-    std::uint8_t* first = pixels + static_cast<std::ptrdiff_t>(row * scale_) * surface->pitch;
+    std::uint8_t* first = pixels + static_cast<std::ptrdiff_t>(row * scale) * surface->pitch;
     auto* out = reinterpret_cast<std::uint32_t*>(first);
     for (int x = 0; x < kCgaWidth; ++x) {
       const std::uint32_t colour = colours[static_cast<std::size_t>(cga_colour(memory, x, row))];
-      for (int k = 0; k < scale_; ++k) *out++ = colour;
+      for (int k = 0; k < scale; ++k) *out++ = colour;
     }
-    for (int k = 1; k < scale_; ++k) {
+    for (int k = 1; k < scale; ++k) {
       std::memcpy(first + static_cast<std::ptrdiff_t>(k) * surface->pitch, first, row_bytes);
     }
     // Neighbouring rows go as one rectangle.
-    if (!changed.empty() && changed.back().y + changed.back().h == row * scale_) {
-      changed.back().h += scale_;
+    if (!changed.empty() && changed.back().y + changed.back().h == row * scale) {
+      changed.back().h += scale;
     } else {
-      changed.push_back({0, row * scale_, kCgaWidth * scale_, scale_});
+      changed.push_back({0, row * scale, kCgaWidth * scale, scale});
     }
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -199,9 +209,9 @@ void WindowPresenter::pump_events() {
 }
 
 std::optional<char> WindowPresenter::next_key(bool waiting) {
-  // A run's polls take only what the last picture update collected; a wait
-  // asks the window itself.
-  if (waiting) pump_events();
+  // The window is asked itself: a run whose picture no longer changes is
+  // still stopped by the blank. The console paces a run's polls.
+  if (waiting || visible_) pump_events();
   if (!keys_.empty()) {
     const char key = keys_.front();
     keys_.pop_front();

@@ -27,6 +27,7 @@ class WindowPresenter : public Presenter {
   std::optional<char> next_key(bool waiting) override;
   bool needs_attention() const override { return visible_ || closed_; }
 
+  // The factor of the last picture drawn (the window's own before any).
   int scale() const { return scale_; }
 
  private:
@@ -44,6 +45,10 @@ class WindowPresenter : public Presenter {
   CgaMemory drawn_memory_{};  // the picture last drawn into the window
   bool drawn_ = false;
 };
+
+// The whole factor by which the picture fits a surface of `width` x `height`
+// pixels; 0 when it does not fit even once.
+int picture_scale(int width, int height);
 
 // Whether the surroundings name a desktop display at all (X11 or Wayland).
 bool display_named();
