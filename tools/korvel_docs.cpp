@@ -14,7 +14,6 @@
 #include "korvel/model/catalogue.h"
 #include "korvel/shell/command_table.h"
 #include "tools/block_groups.h"
-#include "tools/command_reference.h"
 
 namespace {
 
@@ -24,29 +23,6 @@ using catalogue::BlockType;
 // The catalogue's rows without its placeholder for type 0.
 std::span<const BlockType> block_rows() {
   return std::span(catalogue::kBlockTypes).subspan(1);
-}
-
-// The command descriptions must cover exactly what the command table holds.
-bool consistent() {
-  bool ok = true;
-  auto commands = korvel::command_table();
-  auto command_docs = korvel::docs::command_docs();
-  for (const korvel::Command& command : commands) {
-    int found = 0;
-    for (const auto& doc : command_docs) {
-      found += (doc.first == command.first && doc.second == command.second) ? 1 : 0;
-    }
-    if (found != 1) {
-      std::cerr << "korvel-docs: command " << command.first << " described " << found << " times\n";
-      ok = false;
-    }
-  }
-  if (command_docs.size() != commands.size()) {
-    std::cerr << "korvel-docs: " << command_docs.size() << " command descriptions for "
-              << commands.size() << " commands\n";
-    ok = false;
-  }
-  return ok;
 }
 
 std::string inputs_text(const BlockType& type) {
@@ -149,8 +125,8 @@ std::string blocks_roff() {
 
 std::string commands_roff() {
   std::ostringstream out;
-  for (const auto& doc : korvel::docs::command_docs()) {
-    out << ".TP\n.B " << roff(doc.forms) << "\n" << roff(doc.does) << ".\n";
+  for (const korvel::Command& command : korvel::command_table()) {
+    out << ".TP\n.B " << roff(command.syntax) << "\n" << roff(command.summary) << ".\n";
   }
   return out.str();
 }
@@ -158,8 +134,8 @@ std::string commands_roff() {
 std::string commands_markdown() {
   std::ostringstream out;
   out << "| command | what it does |\n|---|---|\n";
-  for (const auto& doc : korvel::docs::command_docs()) {
-    out << "| `" << doc.forms << "` | " << markdown_cell(doc.does) << " |\n";
+  for (const korvel::Command& command : korvel::command_table()) {
+    out << "| `" << command.syntax << "` | " << markdown_cell(command.summary) << " |\n";
   }
   return out.str();
 }
@@ -214,7 +190,6 @@ int main(int argc, char** argv) {
     std::cerr << "usage: korvel-docs check|write SOURCE_DIR\n";
     return 2;
   }
-  if (!consistent()) return 1;
   const bool check = mode == "check";
   const std::string source = argv[2];
   bool ok = settle(source + "/docs/blocks.md", blocks_markdown(), check);

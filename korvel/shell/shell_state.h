@@ -42,7 +42,7 @@ struct ShellState {
 
 // Commands and one-letter answers are compared with bits 5 and 7 cleared:
 // lower case becomes upper case, ':' becomes 0x1A, a blank becomes 0.
-inline char reduced(char c) {
+constexpr char reduced(char c) {
   return static_cast<char>(c & 0x5F);
 }
 

@@ -42,5 +42,14 @@ TEST(CommandTable, LinesFindTheirEntry) {
   }
 }
 
+// The manual's syntax, typed without its options, reaches its own row.
+TEST(CommandTable, EachSyntaxTypedFindsItsRow) {
+  for (const Command& c : command_table()) {
+    const std::string typed = std::string(c.syntax.substr(0, c.syntax.find('['))) + "\r";
+    EXPECT_EQ(find_command(typed), &c) << c.syntax;
+    EXPECT_FALSE(c.summary.empty()) << c.syntax;
+  }
+}
+
 }  // namespace
 }  // namespace korvel
