@@ -16,7 +16,9 @@ cmake --build "$build" -j "$jobs"
 case "${1:-}" in
   test)
     cd "$build"
-    exec ctest --output-on-failure -j "$jobs"
+    # A test that hangs fails instead: the slowest take about 15 s on a busy
+    # machine.
+    exec ctest --output-on-failure -j "$jobs" --timeout 120
     ;;
   pelira)
     shift
