@@ -19,7 +19,7 @@ output             model text real platform
 sim                output model text real platform
 shell              sim output model text real platform
 main.cpp           shell sim output model text real platform platform/linux
-tools
+tools              platform
 '
 
 files=$(find korvel bench fuzz -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
