@@ -22,7 +22,9 @@ fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 # lines after its start, or (SF, whose screen lines wait in the output buffer)
 # its results file, still under its temporary name, holds three records.
 numeric_lines() { sed -n '/START OF SIMULATION/,$p' out 2> /dev/null | grep -c '^ *0\.[0-9]* '; }
+# shellcheck disable=SC2317  # called through interrupt's third argument
 transcript_started() { [ "$(numeric_lines)" -ge 2 ]; }
+# shellcheck disable=SC2317
 results_started() { [ "$(cat .korvel-tmp-* 2> /dev/null | wc -c)" -ge 216 ]; }
 
 # interrupt INPUT SIGNAL STARTED: runs the session in the background until
