@@ -1,6 +1,6 @@
 #!/bin/sh
 # ./run.sh [KORVEL OPTIONS]   install what is missing, build (Release), start KORVEL
-# ./run.sh test               install what is missing, build, run the whole test suite
+# ./run.sh test [CTEST OPTIONS] install what is missing, build, run the whole test suite
 # ./run.sh pelira             install what is missing, build, start PELIRA
 # KORVEL_BUILD_DIR (default build) and KORVEL_JOBS (default: all cores) adjust the build;
 # KORVEL_WERROR=ON makes warnings errors.
@@ -15,8 +15,11 @@ cmake --build "$build" -j "$jobs"
 
 case "${1:-}" in
   test)
+    shift
     cd "$build"
-    exec ctest --output-on-failure -j "$jobs"
+    # A test that hangs fails instead: the slowest take about 15 s on a busy
+    # machine.
+    exec ctest --output-on-failure -j "$jobs" --timeout 120 "$@"
     ;;
   pelira)
     shift

@@ -4,6 +4,8 @@
 // proceeds, each time reading the file from its first record.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "fuzz/program_harness.h"
@@ -34,17 +36,17 @@ void add_block(korvel::ModelStore& model, std::int16_t number, std::uint8_t type
 
 }  // namespace
 
-// The model (two DAT blocks and their sum, X the time, Y1 the sum), built
-// once; each input sets the column of block 1 and the step.
+// The model (two DAT blocks and their sum, X the time, Y1 the sum) in a
+// fresh program; each input sets the column of block 1 and the step.
 struct DatModel {
-  korvel::fuzzing::Harness& h = korvel::fuzzing::harness();
+  std::unique_ptr<korvel::fuzzing::Harness> harness = korvel::fuzzing::fresh_harness();
+  korvel::fuzzing::Harness& h = *harness;
   korvel::ModelStore& model = h.program.model;
   korvel::sim::RunDriver driver{model, h.program.run, {}, korvel::sim::step_for};
 
   DatModel() {
     using korvel::Real;
     constexpr std::uint8_t kDat = 63, kSum = 26, kDatHeader = 16, kPlainHeader = 5;
-    h.reset();
     model.new_model();
     add_block(model, 1, kDat, kDatHeader, {}, {Real()});
     add_block(model, 2, kDat, kDatHeader, {}, {korvel::real_constants::kOne});
@@ -61,7 +63,7 @@ struct DatModel {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using korvel::Real;
   if (size == 0) return 0;
-  static DatModel* m = new DatModel;
+  const auto m = std::make_unique<DatModel>();
   korvel::ModelStore& model = m->model;
   korvel::sim::RunState& run = m->h.program.run;
   const Real column = korvel::from_integer(static_cast<std::int16_t>(data[0] % 6));
@@ -69,15 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A step of 1/4 or 1.
   model.set_delta((data[0] & 0x80) != 0 ? Real::from_bits(0x3F000000)
                                         : korvel::real_constants::kOne);
-  run.data_reader = korvel::sim::DataReader{};
-  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  m->h.files.files["D"] = bytes;
+  m->h.files.put("D", std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   for (auto mode : {korvel::sim::RunMode::kStart, korvel::sim::RunMode::kProceed}) {
     korvel::DataFile file(m->h.files.open("D"));
     run.data_reader.source = &file;
     m->driver.run(mode, 0);
     run.data_reader.source = nullptr;
   }
-  m->h.console.forget_screen();
   return 0;
 }

@@ -40,11 +40,11 @@ void add_small_model(ModelStore& model) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using korvel::fuzzing::check;
   if (size == 0) return 0;
-  korvel::fuzzing::Harness& h = korvel::fuzzing::harness();
-  h.reset();
+  const auto harness = korvel::fuzzing::fresh_harness();
+  korvel::fuzzing::Harness& h = *harness;
   korvel::Program& p = h.program;
   korvel::ModelStore& model = p.model;
-  h.files.files["M"] = std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
+  h.files.put("M", std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   h.type({"M"});
   if (data[0] % 2 == 0) {
     if (!korvel::load_model_file(p)) {
@@ -76,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   h.type({"OUT"});
   korvel::save_model(p);
-  check(h.files.files["OUT"].size() % 128 == 0);
+  check(h.files.bytes("OUT").size() % 128 == 0);
   return 0;
 }

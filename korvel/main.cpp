@@ -15,7 +15,7 @@ namespace {
 
 namespace platform = korvel::platform;
 
-constexpr const char* kVersion = "korvel 1.0.0\n";
+constexpr const char* kVersion = "korvel " KORVEL_VERSION "\n";
 
 // How the program ends: an exit code, or the signal that asked it to end.
 struct Ending {

@@ -21,7 +21,7 @@ output             model text real platform
 sim                output model text real platform
 shell              sim output model text real platform
 main.cpp           shell sim output model text real platform platform/linux
-tools
+tools              platform
 '
 # PELIRA's folders; its program is main.cpp and options.cpp.
 pelira_layers='

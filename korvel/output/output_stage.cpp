@@ -45,7 +45,8 @@ bool OutputStage::to_device(const PlotFrame& frame, std::uint8_t output_mode) {
       }
       break;
   }
-  // Devices not built into this version yet are null: the point is dropped.
+  // A mode without a device in this run (no results file outside SF, none at
+  // all in the tests and benchmarks) drops the point.
   return device == nullptr || device->point(frame, output_mode);
 }
 

@@ -4,6 +4,8 @@
 // image, a run state over a console that records the screen, and helpers to
 // step a block through time the way the run driver does.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -29,6 +31,15 @@ namespace korvel::sim::block_bench {
 
 using testing::d;
 using testing::r;
+
+// Names a table's test by its block and its row ("LIM_14"), the same in every
+// build; the default name would print the case's bytes.
+struct NamedByBlock {
+  template <class Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return std::string(info.param.name) + "_" + std::to_string(info.index);
+  }
+};
 
 inline bool less(Real a, Real b) {
   return compare(a, b) == Order::kLess;

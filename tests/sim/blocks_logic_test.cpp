@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"NAN", {1, 0.5}, 0}, Case{"NAN", {1, -2}, 1}, Case{"OR", {0, -1}, 0},
                       Case{"OR", {0, -1, 0.1}, 1}, Case{"NOR", {-1, 0}, 1}, Case{"NOR", {-1, 3}, 0},
                       Case{"XOR", {1, 1, 1}, 1}, Case{"XOR", {1, -1}, 0}, Case{"XOR", {0, -1}, 1},
-                      Case{"INV", {-1}, 0}, Case{"INV", {0}, 1}, Case{"INV", {2}, 0}));
+                      Case{"INV", {-1}, 0}, Case{"INV", {0}, 1}, Case{"INV", {2}, 0}),
+    NamedByBlock{});
 
 TEST(LogicBlocks, TheTinyNegativePatternIsNotPositive) {
   Bench bench;

@@ -86,10 +86,10 @@ TEST(Noise, AFractionalStateIsCarriedThroughRealArithmetic) {
   RecordView block = bench.block("NOI", {}, 0);
   block.set_work(0, r(40000.5));
   ASSERT_TRUE(bench.call(block, {}));
-  // 245 * 40000.5 + 6563 = 9806685.5 (rounded to 9806686 in the format), less 299 * 32768.
-  Real z = add(multiply(from_integer(245), r(40000.5)).value, from_integer(6563)).value;
-  Real wraps = multiply(from_integer(299), r(32768)).value;
-  EXPECT_EQ(block.work(0), subtract(z, wraps).value);
+  // 245 * 40000.5 + 6563 = 9806685.5, which the 24-bit significand rounds to
+  // 9806686; less 299 * 32768 = 9797632 leaves 9054: IEEE single's pattern of
+  // 9054 (460D7800h) with the exponent one higher.
+  EXPECT_EQ(block.work(0).bits(), 0x468D7800u);
 }
 
 TEST(Noise, AStateBeyondTheGeneratorRangeFails) {

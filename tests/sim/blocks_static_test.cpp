@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FIX", {}, {32767.9}, 32767}, Case{"FIX", {}, {-32768}, -32768},
         Case{"RSQ", {2}, {-3}, -18}, Case{"RSQ", {-2}, {-3}, 18}, Case{"RSQ", {-2}, {3}, -18},
         Case{"GSQ", {2}, {-8}, -2}, Case{"GSQ", {2}, {8}, 2}, Case{"GSQ", {0}, {0}, 0},
-        Case{"PWR", {-1}, {0}, 0}, Case{"SQT", {}, {4}, 2}, Case{"EXP", {}, {0}, 1}));
+        Case{"PWR", {-1}, {0}, 0}, Case{"SQT", {}, {4}, 2}, Case{"EXP", {}, {0}, 1}),
+    NamedByBlock{});
 
 TEST(StaticBlocks, ZeroResultsOfSignedSquaresStayTheZeroPattern) {
   for (const char* name : {"RSQ", "GSQ"}) {
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"MTF", {}, {1e30, 1e20, 1e20}, ""}, Failure{"LOG", {}, {0}, ""},
                       Failure{"LOG", {}, {-1}, ""}, Failure{"SQT", {}, {-4}, ""},
                       Failure{"PWR", {1.0 / 3}, {-8}, ""}, Failure{"FIX", {}, {32768}, ""},
-                      Failure{"EXP", {}, {32}, ""}, Failure{"RSQ", {1e30}, {1e10}, ""}));
+                      Failure{"EXP", {}, {32}, ""}, Failure{"RSQ", {1e30}, {1e10}, ""}),
+    NamedByBlock{});
 
 TEST(StaticBlocks, SineOfPiIsTheTinyNegativePattern) {
   Bench bench;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korvel/platform/files.h"
+
+namespace korvel::platform {
+
+// Files kept in memory under the names a folder would take: for fuzzing and
+// tests that need no real folder. A file is placed under its name on close,
+// as on disk; a reader keeps the bytes the file had when it was opened.
+// Writes never fail (a test limits the room with RoomLimitedFiles).
+class MemoryFiles : public FileStore {
+ public:
+  std::unique_ptr<FileReader> open(std::string_view name) override;
+  std::unique_ptr<FileWriter> create(std::string_view name) override;
+  bool exists(std::string_view name) override;
+  bool remove(std::string_view name) override;
+  std::vector<std::string> list() override;
+
+  // Places a whole file at once, as a test's fixture does.
+  void put(std::string_view name, std::string bytes);
+  // A file's bytes; empty when there is no such file.
+  std::string bytes(std::string_view name) const;
+  void clear() { files_.clear(); }
+
+ private:
+  std::map<std::string, std::string, std::less<>> files_;
+};
+
+}  // namespace korvel::platform
