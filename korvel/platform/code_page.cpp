@@ -51,6 +51,15 @@ constexpr HighHalf kPage866{
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
 
+// The glyphs of bytes 00h to 1Fh; 7Fh is a house.
+constexpr std::array<char16_t, 32> kControlGlyphs{
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+constexpr unsigned char kDelete = 0x7F;
+constexpr char16_t kHouse = 0x2302;
+
 const HighHalf& high_half(CodePage page) {
   switch (page) {
     case CodePage::kMik:
@@ -104,6 +113,20 @@ std::string utf8_of(CodePage page, unsigned char byte) {
   std::string out;
   append_utf8(out, byte < 0x80 ? char32_t{byte} : char32_t{high_half(page)[byte - 0x80]});
   return out;
+}
+
+std::string glyph_utf8_of(CodePage page, unsigned char byte) {
+  if (byte < kControlGlyphs.size()) {
+    std::string out;
+    append_utf8(out, kControlGlyphs[byte]);
+    return out;
+  }
+  if (byte == kDelete) {
+    std::string out;
+    append_utf8(out, kHouse);
+    return out;
+  }
+  return utf8_of(page, byte);
 }
 
 Utf8Decoder::State Utf8Decoder::feed(unsigned char byte) {

@@ -21,6 +21,12 @@ std::optional<unsigned char> byte_for(CodePage page, char32_t character);
 // The UTF-8 form of `byte` as the page shows it (ASCII bytes as themselves).
 std::string utf8_of(CodePage page, unsigned char byte);
 
+// The UTF-8 form of the glyph the screen's character set draws for `byte`:
+// as utf8_of, but the control bytes 01h-1Fh and 7Fh as the symbols the PC
+// font has there (the same on every page) and byte 0 as a blank. For text
+// shown rather than interpreted, such as comments in a picture.
+std::string glyph_utf8_of(CodePage page, unsigned char byte);
+
 // Collects the bytes of one UTF-8 sequence as they arrive from a terminal.
 class Utf8Decoder {
  public:
