@@ -67,17 +67,19 @@ void declare_attributes(Agraph_t* g) {
   declare(g, AGNODE, "fontcolor", "black");
   declare(g, AGEDGE, "sign", "");
   declare(g, AGEDGE, "headlabel", "");
-  declare(g, AGEDGE, "fontname", kFontName);
-  declare(g, AGEDGE, "fontsize", "14");
+  // The "−" at the head of a subtracted input.
+  declare(g, AGEDGE, "labelfontname", kFontName);
+  declare(g, AGEDGE, "labelfontsize", "16");
   declare(g, AGEDGE, "constraint", "true");
   declare(g, AGEDGE, "style", "solid");
   declare(g, AGEDGE, "color", "black");
 }
 
+// Separated by commas, as SVG viewers run blanks together.
 std::string title_label(const ModelGraph& graph, std::string_view title) {
-  std::string label = "<B>" + html_escaped(title) + "</B>   DELTA " + number_text(graph.delta) +
-                      "   FINAL TIME " + number_text(graph.final_time);
-  if (graph.time_on_x) label += "   X: time";
+  std::string label = "<B>" + html_escaped(title) + "</B> \u2014 DELTA " +
+                      number_text(graph.delta) + ", FINAL TIME " + number_text(graph.final_time);
+  if (graph.time_on_x) label += ", X: the time";
   return label;
 }
 
