@@ -35,7 +35,7 @@ constexpr const char* kHelp =
     "Blocks with a double border hold state (history blocks); red blocks lie on an\n"
     "algebraic loop; a dashed box is an input naming a block the model lacks.\n"
     "Exit status 0, 1 when the file cannot be read or is not a sound model file,\n"
-    "2 for a bad option.\n";
+    "2 for a bad option. See man korvel.\n";
 
 struct Options {
   std::string model;
