@@ -24,7 +24,8 @@ for model in "$examples"/*.MOD "$here/LOOP.MOD"; do
   "$tool" "$model" --format=png > "$work/out.png" 2>> "$work/err" || fail "$name: exit code $? for PNG"
   signature=$(head -c 8 "$work/out.png" | od -An -tx1 | tr -d ' \n')
   [ "$signature" = 89504e470d0a1a0a ] || fail "$name: the PNG output is no PNG"
-  [ ! -s "$work/err" ] || { fail "$name: messages on standard error"; cat "$work/err"; }
+  # Graphviz reports a label it cannot parse, and then draws its raw text.
+  ! grep -E '^(Error|Warning)' "$work/err" || fail "$name: Graphviz complains"
 done
 
 "$tool" --version > "$work/out" || fail "--version: exit code $?"

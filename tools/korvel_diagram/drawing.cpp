@@ -163,15 +163,16 @@ std::string dot_text(Agraph_t* g) {
 Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
              platform::CodePage page) {
   Drawing drawing;
-  // The context outlives the graph it lays out.
-  std::unique_ptr<GVC_t, ContextCloser> context(gvContext());
-  Graph g = build(graph, title, page);
   if (format == Format::kDot) {
+    const Graph g = build(graph, title, page);
     drawing.bytes = dot_text(g.get());
     drawing.ok = !drawing.bytes.empty();
     if (!drawing.ok) drawing.error = "the graph description could not be written";
     return drawing;
   }
+  // The context outlives the graph it lays out.
+  const std::unique_ptr<GVC_t, ContextCloser> context(gvContext());
+  const Graph g = build(graph, title, page);
   if (gvLayout(context.get(), g.get(), "dot") != 0) {
     drawing.error = "Graphviz could not lay the graph out";
     return drawing;
