@@ -33,11 +33,6 @@ struct ContextCloser {
   void operator()(GVC_t* c) const { gvFreeContext(c); }
 };
 
-// Declares an attribute of one kind of object with its default.
-void declare(Agraph_t* g, int kind, const char* name, const char* default_value) {
-  agattr(g, kind, text(name), text(default_value));
-}
-
 void set(void* object, const char* name, const std::string& value) {
   agset(object, text(name), text(value.c_str()));
 }
@@ -49,30 +44,41 @@ void set_html(Agraph_t* g, void* object, const char* name, const std::string& ht
   agstrfree(g, marked);
 }
 
+// The diagram's attributes and their defaults: what every block, input and
+// the picture have unless set on them.
+struct Attribute {
+  int kind;
+  const char* name;
+  const char* default_value;
+};
+constexpr Attribute kAttributes[] = {
+    {AGRAPH, "rankdir", "LR"},
+    {AGRAPH, "bgcolor", "white"},
+    {AGRAPH, "fontname", kFontName},
+    {AGRAPH, "labelloc", "t"},
+    {AGRAPH, "nodesep", "0.3"},
+    {AGRAPH, "ranksep", "0.6"},
+    {AGRAPH, "label", ""},
+    {AGNODE, "shape", "box"},
+    {AGNODE, "fontname", kFontName},
+    {AGNODE, "fontsize", "11"},
+    {AGNODE, "label", "\\N"},
+    {AGNODE, "peripheries", "1"},
+    {AGNODE, "style", "solid"},
+    {AGNODE, "color", "black"},
+    {AGNODE, "fontcolor", "black"},
+    {AGEDGE, "sign", ""},
+    {AGEDGE, "headlabel", ""},
+    // The minus sign at the head of a subtracted input.
+    {AGEDGE, "labelfontname", kFontName},
+    {AGEDGE, "labelfontsize", "16"},
+    {AGEDGE, "constraint", "true"},
+    {AGEDGE, "style", "solid"},
+    {AGEDGE, "color", "black"},
+};
+
 void declare_attributes(Agraph_t* g) {
-  declare(g, AGRAPH, "rankdir", "LR");
-  declare(g, AGRAPH, "bgcolor", "white");
-  declare(g, AGRAPH, "fontname", kFontName);
-  declare(g, AGRAPH, "labelloc", "t");
-  declare(g, AGRAPH, "nodesep", "0.3");
-  declare(g, AGRAPH, "ranksep", "0.6");
-  declare(g, AGRAPH, "label", "");
-  declare(g, AGNODE, "shape", "box");
-  declare(g, AGNODE, "fontname", kFontName);
-  declare(g, AGNODE, "fontsize", "11");
-  declare(g, AGNODE, "label", "\\N");
-  declare(g, AGNODE, "peripheries", "1");
-  declare(g, AGNODE, "style", "solid");
-  declare(g, AGNODE, "color", "black");
-  declare(g, AGNODE, "fontcolor", "black");
-  declare(g, AGEDGE, "sign", "");
-  declare(g, AGEDGE, "headlabel", "");
-  // The "−" at the head of a subtracted input.
-  declare(g, AGEDGE, "labelfontname", kFontName);
-  declare(g, AGEDGE, "labelfontsize", "16");
-  declare(g, AGEDGE, "constraint", "true");
-  declare(g, AGEDGE, "style", "solid");
-  declare(g, AGEDGE, "color", "black");
+  for (const Attribute& a : kAttributes) agattr(g, a.kind, text(a.name), text(a.default_value));
 }
 
 // Separated by commas, as SVG viewers run blanks together.
