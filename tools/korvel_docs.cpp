@@ -6,57 +6,29 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "korvel/model/catalogue.h"
 #include "korvel/shell/command_table.h"
-#include "tools/block_reference.h"
+#include "tools/block_groups.h"
 #include "tools/command_reference.h"
 
 namespace {
 
-using korvel::docs::BlockDoc;
 namespace catalogue = korvel::catalogue;
+using catalogue::BlockType;
 
-std::string_view trimmed_name(std::uint8_t code) {
-  std::string_view name = catalogue::name_of(code);
-  while (name.size() > 1 && name.back() == ' ') name.remove_suffix(1);
-  return name;
+// The catalogue's rows without its placeholder for type 0.
+std::span<const BlockType> block_rows() {
+  return std::span(catalogue::kBlockTypes).subspan(1);
 }
 
-int documented_parameters(const BlockDoc& doc) {
-  int n = 0;
-  for (std::string_view p : doc.parameters) n += p.empty() ? 0 : 1;
-  return n;
-}
-
-// The tables beside the catalogue and the command table must cover exactly
-// what those hold.
+// The command descriptions must cover exactly what the command table holds.
 bool consistent() {
   bool ok = true;
-  auto docs = korvel::docs::block_docs();
-  if (docs.size() != catalogue::kTypeCount) {
-    std::cerr << "korvel-docs: " << docs.size() << " block descriptions for "
-              << catalogue::kTypeCount << " types\n";
-    return false;
-  }
-  for (std::size_t i = 0; i < docs.size(); ++i) {
-    const BlockDoc& doc = docs[i];
-    const auto code = static_cast<std::uint8_t>(i + 1);
-    if (doc.code != code) {
-      std::cerr << "korvel-docs: description " << i + 1 << " is for type " << int{doc.code} << "\n";
-      ok = false;
-      continue;
-    }
-    const int expected = code == catalogue::kFnc ? 1 : catalogue::parameter_count(code);
-    if (documented_parameters(doc) != expected) {
-      std::cerr << "korvel-docs: " << trimmed_name(code) << " has " << expected
-                << " parameters, described " << documented_parameters(doc) << "\n";
-      ok = false;
-    }
-  }
   auto commands = korvel::command_table();
   auto command_docs = korvel::docs::command_docs();
   for (const korvel::Command& command : commands) {
@@ -77,24 +49,28 @@ bool consistent() {
   return ok;
 }
 
-std::string inputs_text(const BlockDoc& doc) {
-  const int minimum = catalogue::min_inputs(doc.code);
+std::string inputs_text(const BlockType& type) {
+  const int minimum = type.min_inputs;
   if (minimum == 0) return "none";
   std::string text = minimum == 1 ? "1 or more" : std::to_string(minimum) + " or more";
-  return text + ": " + std::string(doc.inputs);
+  return text + ": " + std::string(type.inputs);
 }
 
-std::string parameters_text(const BlockDoc& doc) {
-  if (doc.code == catalogue::kFnc) return std::string(doc.parameters[0]);
+std::string parameter_text(const catalogue::Parameter& p) {
+  return std::string(p.name) + std::string(p.detail);
+}
+
+std::string parameters_text(const BlockType& type) {
+  if (type.code == catalogue::kFnc) return parameter_text(type.parameters[0]);
   std::string text;
   int n = 0;
-  for (std::string_view p : doc.parameters) {
-    if (p.empty()) continue;
+  for (const catalogue::Parameter& p : type.parameters) {
+    if (p.name.empty()) continue;
     if (n > 0) text += "; ";
     text += 'P';
     text += std::to_string(++n);
     text += ' ';
-    text += p;
+    text += parameter_text(p);
   }
   return n == 0 ? "none" : text;
 }
@@ -112,7 +88,7 @@ std::string blocks_markdown() {
   std::ostringstream out;
   out << "# KORVEL block reference\n\n"
          "<!-- Made by korvel-docs from the program's block catalogue; edit "
-         "tools/block_reference.cpp, not this file. -->\n\n"
+         "korvel/model/block_types.h, not this file. -->\n\n"
          "A block is typed in the structure phase as `number,NAME,input,input,...;comment` "
          "(a negative input is subtracted) and given its parameters in the parameter phase as "
          "`number,P1,P2,...`. An FNC block's structure line ends with its number of points, "
@@ -128,12 +104,11 @@ std::string blocks_markdown() {
   for (auto group : korvel::docs::kBlockGroups) {
     out << "\n## " << korvel::docs::group_title(group) << "\n\n"
         << "| block | computes | inputs | parameters |\n|---|---|---|---|\n";
-    for (const BlockDoc& doc : korvel::docs::block_docs()) {
-      if (doc.group != group) continue;
-      out << "| `" << trimmed_name(doc.code) << "` " << int{doc.code}
-          << (catalogue::is_history(doc.code) ? " H" : "") << " | " << markdown_cell(doc.computes)
-          << " | " << markdown_cell(inputs_text(doc)) << " | "
-          << markdown_cell(parameters_text(doc)) << " |\n";
+    for (const BlockType& type : block_rows()) {
+      if (type.group != group) continue;
+      out << "| `" << type.typed_name() << "` " << int{type.code} << (type.history ? " H" : "")
+          << " | " << markdown_cell(type.computes) << " | " << markdown_cell(inputs_text(type))
+          << " | " << markdown_cell(parameters_text(type)) << " |\n";
     }
   }
   return out.str();
@@ -161,12 +136,12 @@ std::string blocks_roff() {
   std::ostringstream out;
   for (auto group : korvel::docs::kBlockGroups) {
     out << ".SS " << korvel::docs::group_title(group) << "\n";
-    for (const BlockDoc& doc : korvel::docs::block_docs()) {
-      if (doc.group != group) continue;
-      out << ".TP\n.B " << roff(trimmed_name(doc.code)) << "\n(type " << int{doc.code}
-          << (catalogue::is_history(doc.code) ? ", history block" : "") << ") "
-          << roff(doc.computes) << ".\n.br\nInputs: " << roff(inputs_text(doc))
-          << ".\n.br\nParameters: " << roff(parameters_text(doc)) << ".\n";
+    for (const BlockType& type : block_rows()) {
+      if (type.group != group) continue;
+      out << ".TP\n.B " << roff(type.typed_name()) << "\n(type " << int{type.code}
+          << (type.history ? ", history block" : "") << ") " << roff(type.computes)
+          << ".\n.br\nInputs: " << roff(inputs_text(type))
+          << ".\n.br\nParameters: " << roff(parameters_text(type)) << ".\n";
     }
   }
   return out.str();

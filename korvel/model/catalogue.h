@@ -4,46 +4,34 @@
 #include <optional>
 #include <string_view>
 
+#include "korvel/model/block_types.h"
+
 namespace korvel::catalogue {
 
-// The block types: code 1 to 73, a three-character name (shorter names padded
-// with blanks) and two attribute bytes that fix the record layout.
-//   first byte:  bits 0-5 header size H in words, bit 7 history block
-//   second byte: bits 0-2 parameter count, bits 3-5 minimum input count
-//                (0: the type takes no inputs at all)
-struct BlockType {
-  char name[3];
-  std::uint8_t first_attribute;
-  std::uint8_t second_attribute;
-};
-
-inline constexpr int kTypeCount = 73;
-inline constexpr std::uint8_t kFnc = 9;
-inline constexpr std::uint8_t kDat = 63;
-
-// Index 0 is an unused placeholder so the table is indexed by type code.
-extern const BlockType kBlockTypes[kTypeCount + 1];
-
+// What the rest of the program asks of a type code, read from its row.
 inline bool is_type(std::uint8_t code) {
   return code >= 1 && code <= kTypeCount;
 }
 
 // The accessors expect a valid type code.
+inline const BlockType& type_of(std::uint8_t code) {
+  return kBlockTypes[code];
+}
 inline std::string_view name_of(std::uint8_t code) {
-  return {kBlockTypes[code].name, 3};
+  return kBlockTypes[code].name;
 }
 inline int header_size(std::uint8_t code) {
-  return kBlockTypes[code].first_attribute & 0x3F;
+  return kBlockTypes[code].header_words;
 }
 inline bool is_history(std::uint8_t code) {
-  return (kBlockTypes[code].first_attribute & 0x80) != 0;
+  return kBlockTypes[code].history;
 }
 inline int min_inputs(std::uint8_t code) {
-  return (kBlockTypes[code].second_attribute >> 3) & 0x07;
+  return kBlockTypes[code].min_inputs;
 }
 // For FNC the count is not used: its table has 2 x NPAR parameters.
 inline int parameter_count(std::uint8_t code) {
-  return kBlockTypes[code].second_attribute & 0x07;
+  return kBlockTypes[code].parameter_count;
 }
 
 // The editor's name match at the start of `typed`: names tried in type-code

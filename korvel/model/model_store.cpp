@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::uint32_t kIndexSize = 32768;
 constexpr std::uint8_t kCommentEnd = '$';
-constexpr std::uint8_t kDif = 72;
 constexpr std::uint32_t kMinimumRecordLength = 10;  // number, type, count, length, output
 
 int magnitude(std::int16_t n) {
@@ -155,24 +154,12 @@ void ModelStore::copy_outputs_to_initial_conditions() {
   int count = block_count();
   std::uint32_t offset = first_record();
   for (int i = 0; i < count; ++i, offset = next_record(offset)) {
-    std::uint8_t type = image_[offset + record_offset::kType];
-    if (!catalogue::is_history(type)) continue;
+    const catalogue::InitialCopy copy =
+        catalogue::type_of(image_[offset + record_offset::kType]).initial;
+    if (copy.output == 0) continue;
     RecordView block = record(offset);
-    if (type == 6 || type == 8) {  // DEL, FIO
-      block.set_parameter(2, block.output());
-    } else if (type >= 41 && type <= 46) {  // storage elements C to K
-      block.set_parameter(1, block.output());
-    } else if (type >= 47 && type <= 52) {  // differentiating elements DC to DK
-      block.set_parameter(1, block.work(1));
-      block.set_parameter(2, block.output());
-    } else if (type == kDif) {
-      // DIF keeps the parameters of DC shifted by one: previous input, output.
-      block.set_parameter(0, block.work(1));
-      block.set_parameter(1, block.output());
-    } else {
-      // INT, LMI, ADL, EUL, DFF, LME, JK: the initial output comes first.
-      block.set_parameter(0, block.output());
-    }
+    if (copy.state != 0) block.set_parameter(copy.state - 1, block.work(1));
+    block.set_parameter(copy.output - 1, block.output());
   }
 }
 

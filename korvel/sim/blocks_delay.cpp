@@ -1,6 +1,6 @@
 #include "korvel/sim/blocks_delay.h"
 
-#include "korvel/sim/block_step.h"
+#include "korvel/sim/block_step_definition.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -149,9 +149,11 @@ bool time_delay(BlockCall& call) {
   return at_zero ? take_buffer(call, a, delay_steps) : advance(call, a);
 }
 
-// The steps, each compiled together with its routine.
-[[gnu::flatten]] bool time_delay_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<time_delay, InputUse::kNothing>(b, c, m);
-}
-
 }  // namespace korvel::sim::blocks
+
+namespace korvel::sim {
+
+// The steps of the routines above, each compiled together with its routine.
+template struct CompiledStep<blocks::time_delay, InputUse::kNothing>;
+
+}  // namespace korvel::sim

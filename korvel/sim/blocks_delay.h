@@ -7,6 +7,5 @@ namespace korvel::sim::blocks {
 // DEL: a time delay of P2 held in at most P1 buffer cells taken from the free
 // area of the store at time zero of a start run; initial output P3.
 bool time_delay(BlockCall& call);
-bool time_delay_step(const PlannedBlock& block, StepContext& context, RunMemo* memo);
 
 }  // namespace korvel::sim::blocks

@@ -1,6 +1,6 @@
 #include "korvel/sim/blocks_dynamic.h"
 
-#include "korvel/sim/block_step.h"
+#include "korvel/sim/block_step_definition.h"
 #include "korvel/sim/blocks_arith.h"
 #include "korvel/sim/blocks_integration.h"
 
@@ -167,36 +167,20 @@ bool pid_controller(BlockCall& call) {
   return true;
 }
 
-// The steps, each compiled together with its routine.
-[[gnu::flatten]] bool first_order_lag_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<first_order_lag, InputUse::kNothing>(b, c, m);
-}
-[[gnu::flatten]] bool integrator_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<integrator, InputUse::kNothing>(b, c, m);
-}
-[[gnu::flatten]] bool limited_integrator_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<limited_integrator, InputUse::kNothing>(b, c, m);
-}
-[[gnu::flatten]] bool one_step_delay_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<one_step_delay, InputUse::kNothing>(b, c, m);
-}
-[[gnu::flatten]] bool pid_controller_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<pid_controller, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool euler_integrator_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<euler_integrator, InputUse::kNothing>(b, c, m);
-}
-[[gnu::flatten]] bool storage_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<storage, InputUse::kNothing>(b, c, m);
-}
-[[gnu::flatten]] bool differentiating_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<differentiating, InputUse::kNothing>(b, c, m);
-}
-[[gnu::flatten]] bool limited_euler_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<limited_euler, InputUse::kNothing>(b, c, m);
-}
-[[gnu::flatten]] bool differentiator_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<differentiator, InputUse::kNothing>(b, c, m);
-}
-
 }  // namespace korvel::sim::blocks
+
+namespace korvel::sim {
+
+// The steps of the routines above, each compiled together with its routine.
+template struct CompiledStep<blocks::first_order_lag, InputUse::kNothing>;
+template struct CompiledStep<blocks::integrator, InputUse::kNothing>;
+template struct CompiledStep<blocks::limited_integrator, InputUse::kNothing>;
+template struct CompiledStep<blocks::one_step_delay, InputUse::kNothing>;
+template struct CompiledStep<blocks::pid_controller, InputUse::kSum>;
+template struct CompiledStep<blocks::euler_integrator, InputUse::kNothing>;
+template struct CompiledStep<blocks::storage, InputUse::kNothing>;
+template struct CompiledStep<blocks::differentiating, InputUse::kNothing>;
+template struct CompiledStep<blocks::limited_euler, InputUse::kNothing>;
+template struct CompiledStep<blocks::differentiator, InputUse::kNothing>;
+
+}  // namespace korvel::sim

@@ -1,6 +1,6 @@
 #include "korvel/sim/blocks_flip_flops.h"
 
-#include "korvel/sim/block_step.h"
+#include "korvel/sim/block_step_definition.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -52,12 +52,12 @@ bool jk_flip_flop(BlockCall& call) {
   return true;
 }
 
-// The steps, each compiled together with its routine.
-[[gnu::flatten]] bool d_flip_flop_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<d_flip_flop, InputUse::kValues>(b, c, m);
-}
-[[gnu::flatten]] bool jk_flip_flop_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<jk_flip_flop, InputUse::kValues>(b, c, m);
-}
-
 }  // namespace korvel::sim::blocks
+
+namespace korvel::sim {
+
+// The steps of the routines above, each compiled together with its routine.
+template struct CompiledStep<blocks::d_flip_flop, InputUse::kValues>;
+template struct CompiledStep<blocks::jk_flip_flop, InputUse::kValues>;
+
+}  // namespace korvel::sim

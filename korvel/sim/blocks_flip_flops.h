@@ -7,9 +7,7 @@ namespace korvel::sim::blocks {
 // Edge-triggered flip-flops, clocked by input 1 on its falling edge. They read
 // their input values directly, so inputs from non-history blocks hold the
 // values of the previous step.
-bool d_flip_flop(BlockCall& call);  // DFF: input 2 is D
-bool d_flip_flop_step(const PlannedBlock& block, StepContext& context, RunMemo* memo);
+bool d_flip_flop(BlockCall& call);   // DFF: input 2 is D
 bool jk_flip_flop(BlockCall& call);  // JK: inputs 2 and 3 are J and K
-bool jk_flip_flop_step(const PlannedBlock& block, StepContext& context, RunMemo* memo);
 
 }  // namespace korvel::sim::blocks

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "korvel/sim/block_step.h"
+#include "korvel/sim/block_step_definition.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -70,33 +70,19 @@ bool not_present(BlockCall& call) {
   return true;
 }
 
-// The steps, each compiled together with its routine.
-[[gnu::flatten]] bool logic_and_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<logic_and, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool logic_or_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<logic_or, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool relay_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<relay, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool not_present_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<not_present, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool halt_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<halt, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool logic_nand_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<logic_nand, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool logic_nor_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<logic_nor, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool logic_xor_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<logic_xor, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool logic_not_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<logic_not, InputUse::kValuesAndSum>(b, c, m);
-}
-
 }  // namespace korvel::sim::blocks
+
+namespace korvel::sim {
+
+// The steps of the routines above, each compiled together with its routine.
+template struct CompiledStep<blocks::logic_and, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::logic_or, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::relay, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::not_present, InputUse::kSum>;
+template struct CompiledStep<blocks::halt, InputUse::kSum>;
+template struct CompiledStep<blocks::logic_nand, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::logic_nor, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::logic_xor, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::logic_not, InputUse::kValuesAndSum>;
+
+}  // namespace korvel::sim

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "korvel/sim/block_step.h"
+#include "korvel/sim/block_step_definition.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -141,24 +141,16 @@ bool sample_and_hold(BlockCall& call) {
   return true;
 }
 
-// The steps, each compiled together with its routine.
-[[gnu::flatten]] bool constant_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<constant, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool noise_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<noise, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool pulse_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<pulse, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool sample_and_hold_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<sample_and_hold, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool time_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<time, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool clock_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<clock, InputUse::kSum>(b, c, m);
-}
-
 }  // namespace korvel::sim::blocks
+
+namespace korvel::sim {
+
+// The steps of the routines above, each compiled together with its routine.
+template struct CompiledStep<blocks::constant, InputUse::kSum>;
+template struct CompiledStep<blocks::noise, InputUse::kSum>;
+template struct CompiledStep<blocks::pulse, InputUse::kSum>;
+template struct CompiledStep<blocks::sample_and_hold, InputUse::kSum>;
+template struct CompiledStep<blocks::time, InputUse::kSum>;
+template struct CompiledStep<blocks::clock, InputUse::kSum>;
+
+}  // namespace korvel::sim

@@ -1,6 +1,6 @@
 #include "korvel/sim/blocks_static.h"
 
-#include "korvel/sim/block_step.h"
+#include "korvel/sim/block_step_definition.h"
 #include "korvel/sim/blocks_arith.h"
 
 namespace korvel::sim::blocks {
@@ -139,63 +139,29 @@ bool power(BlockCall& call) {
   return finish(call, a, y);
 }
 
-// The steps, each compiled together with its routine.
-[[gnu::flatten]] bool absolute_value_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<absolute_value, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool attenuate_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<attenuate, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool cosine_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<cosine, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool quotient_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<quotient, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool gain_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<gain, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool limit_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<limit, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool largest_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<largest, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool smallest_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<smallest, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool product_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<product, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool sine_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<sine, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool square_root_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<square_root, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool input_sum_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<input_sum, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool exponential_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<exponential, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool logarithm_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<logarithm, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool modulated_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<modulated, InputUse::kValuesAndSum>(b, c, m);
-}
-[[gnu::flatten]] bool integer_part_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<integer_part, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool signed_square_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<signed_square, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool signed_root_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<signed_root, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool power_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<power, InputUse::kSum>(b, c, m);
-}
-
 }  // namespace korvel::sim::blocks
+
+namespace korvel::sim {
+
+// The steps of the routines above, each compiled together with its routine.
+template struct CompiledStep<blocks::absolute_value, InputUse::kSum>;
+template struct CompiledStep<blocks::attenuate, InputUse::kSum>;
+template struct CompiledStep<blocks::cosine, InputUse::kSum>;
+template struct CompiledStep<blocks::quotient, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::gain, InputUse::kSum>;
+template struct CompiledStep<blocks::limit, InputUse::kSum>;
+template struct CompiledStep<blocks::largest, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::smallest, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::product, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::sine, InputUse::kSum>;
+template struct CompiledStep<blocks::square_root, InputUse::kSum>;
+template struct CompiledStep<blocks::input_sum, InputUse::kSum>;
+template struct CompiledStep<blocks::exponential, InputUse::kSum>;
+template struct CompiledStep<blocks::logarithm, InputUse::kSum>;
+template struct CompiledStep<blocks::modulated, InputUse::kValuesAndSum>;
+template struct CompiledStep<blocks::integer_part, InputUse::kSum>;
+template struct CompiledStep<blocks::signed_square, InputUse::kSum>;
+template struct CompiledStep<blocks::signed_root, InputUse::kSum>;
+template struct CompiledStep<blocks::power, InputUse::kSum>;
+
+}  // namespace korvel::sim

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "korvel/model/catalogue.h"
-#include "korvel/sim/block_step.h"
+#include "korvel/sim/block_step_definition.h"
 #include "korvel/sim/blocks_arith.h"
 #include "korvel/text/number_entry.h"
 
@@ -135,15 +135,13 @@ bool data_file_column(BlockCall& call) {
   return finish(call, a, y);
 }
 
-// The steps, each compiled together with its routine.
-[[gnu::flatten]] bool function_table_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<function_table, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool function_of_block_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<function_of_block, InputUse::kSum>(b, c, m);
-}
-[[gnu::flatten]] bool data_file_column_step(const PlannedBlock& b, StepContext& c, RunMemo* m) {
-  return evaluate_block<data_file_column, InputUse::kSum>(b, c, m);
-}
-
 }  // namespace korvel::sim::blocks
+
+namespace korvel::sim {
+
+// The steps of the routines above, each compiled together with its routine.
+template struct CompiledStep<blocks::function_table, InputUse::kSum>;
+template struct CompiledStep<blocks::function_of_block, InputUse::kSum>;
+template struct CompiledStep<blocks::data_file_column, InputUse::kSum>;
+
+}  // namespace korvel::sim

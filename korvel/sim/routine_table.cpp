@@ -1,8 +1,10 @@
 #include "korvel/sim/routine_table.h"
 
 #include <array>
+#include <string_view>
 
 #include "korvel/model/catalogue.h"
+#include "korvel/sim/block_step.h"
 #include "korvel/sim/blocks_delay.h"
 #include "korvel/sim/blocks_dynamic.h"
 #include "korvel/sim/blocks_flip_flops.h"
@@ -17,89 +19,108 @@ namespace {
 
 using namespace blocks;
 
-// A routine and its step, which forms the inputs the routine reads.
+// A type's routine and its step, which gathers the inputs as the routine
+// uses them.
 struct RoutineEntry {
-  BlockRoutine routine;
-  BlockStep step;
+  std::string_view type_name;  // as typed, checked against the catalogue
+  BlockRoutine routine = nullptr;
+  BlockStep step = nullptr;
 };
 
-// Indexed by type code; the comment names the type.
-constexpr std::array<RoutineEntry, catalogue::kTypeCount + 1> kRoutines = {{
-    {nullptr, nullptr},
-    {absolute_value, absolute_value_step},          // 1 ABS
-    {logic_and, logic_and_step},                    // 2 AND
-    {attenuate, attenuate_step},                    // 3 ATT
-    {constant, constant_step},                      // 4 CON
-    {cosine, cosine_step},                          // 5 COS
-    {time_delay, time_delay_step},                  // 6 DEL
-    {quotient, quotient_step},                      // 7 DIV
-    {first_order_lag, first_order_lag_step},        // 8 FIO
-    {function_table, function_table_step},          // 9 FNC
-    {gain, gain_step},                              // 10 GAI
-    {integrator, integrator_step},                  // 11 INT
-    {limit, limit_step},                            // 12 LIM
-    {limited_integrator, limited_integrator_step},  // 13 LMI
-    {largest, largest_step},                        // 14 MAX
-    {smallest, smallest_step},                      // 15 MIN
-    {product, product_step},                        // 16 MUL
-    {logic_or, logic_or_step},                      // 17 OR
-    {one_step_delay, one_step_delay_step},          // 18 ADL
-    {noise, noise_step},                            // 19 NOI
-    {pid_controller, pid_controller_step},          // 20 PID
-    {pulse, pulse_step},                            // 21 PLS
-    {relay, relay_step},                            // 22 REL
-    {sine, sine_step},                              // 23 SIN
-    {sample_and_hold, sample_and_hold_step},        // 24 SPL
-    {square_root, square_root_step},                // 25 SQT
-    {input_sum, input_sum_step},                    // 26 SUM
-    {time, time_step},                              // 27 TIM
-    {exponential, exponential_step},                // 28 EXP
-    {logarithm, logarithm_step},                    // 29 LOG
-    {euler_integrator, euler_integrator_step},      // 30 EUL
-    {not_present, not_present_step},                // 31 AIN
-    {not_present, not_present_step},                // 32 AOT
-    {gain, gain_step},                              // 33 R
-    {gain, gain_step},                              // 34 G
-    {gain, gain_step},                              // 35 TF
-    {gain, gain_step},                              // 36 GY
-    {input_sum, input_sum_step},                    // 37 0
-    {input_sum, input_sum_step},                    // 38 1
-    {modulated, modulated_step},                    // 39 MTF
-    {modulated, modulated_step},                    // 40 MGY
-    {storage, storage_step},                        // 41 C
-    {storage, storage_step},                        // 42 M
-    {storage, storage_step},                        // 43 J
-    {storage, storage_step},                        // 44 I
-    {storage, storage_step},                        // 45 L
-    {storage, storage_step},                        // 46 K
-    {differentiating, differentiating_step},        // 47 DC
-    {differentiating, differentiating_step},        // 48 DM
-    {differentiating, differentiating_step},        // 49 DJ
-    {differentiating, differentiating_step},        // 50 DI
-    {differentiating, differentiating_step},        // 51 DL
-    {differentiating, differentiating_step},        // 52 DK
-    {not_present, not_present_step},                // 53 BIN
-    {not_present, not_present_step},                // 54 BOT
-    {integer_part, integer_part_step},              // 55 FIX
-    {signed_square, signed_square_step},            // 56 RSQ
-    {signed_root, signed_root_step},                // 57 GSQ
-    {power, power_step},                            // 58 PWR
-    {gain, gain_step},                              // 59 SF
-    {gain, gain_step},                              // 60 SV
-    {function_of_block, function_of_block_step},    // 61 FND
-    {gain, gain_step},                              // 62 SE
-    {data_file_column, data_file_column_step},      // 63 DAT
-    {halt, halt_step},                              // 64 HLT
-    {d_flip_flop, d_flip_flop_step},                // 65 DFF
-    {limited_euler, limited_euler_step},            // 66 LME
-    {clock, clock_step},                            // 67 CLK
-    {logic_nand, logic_nand_step},                  // 68 NAN
-    {logic_nor, logic_nor_step},                    // 69 NOR
-    {logic_xor, logic_xor_step},                    // 70 XOR
-    {logic_not, logic_not_step},                    // 71 INV
-    {differentiator, differentiator_step},          // 72 DIF
-    {jk_flip_flop, jk_flip_flop_step},              // 73 JK
+template <BlockRoutine routine, InputUse use>
+constexpr RoutineEntry entry(std::string_view type_name) {
+  return {type_name, routine, CompiledStep<routine, use>::evaluate};
+}
+
+// Indexed by type code. Types that behave alike share one routine.
+constexpr std::array<RoutineEntry, catalogue::kTypeCount + 1> kRoutines{{
+    {},
+    entry<absolute_value, InputUse::kSum>("ABS"),          // 1
+    entry<logic_and, InputUse::kValuesAndSum>("AND"),      // 2
+    entry<attenuate, InputUse::kSum>("ATT"),               // 3
+    entry<constant, InputUse::kSum>("CON"),                // 4
+    entry<cosine, InputUse::kSum>("COS"),                  // 5
+    entry<time_delay, InputUse::kNothing>("DEL"),          // 6
+    entry<quotient, InputUse::kValuesAndSum>("DIV"),       // 7
+    entry<first_order_lag, InputUse::kNothing>("FIO"),     // 8
+    entry<function_table, InputUse::kSum>("FNC"),          // 9
+    entry<gain, InputUse::kSum>("GAI"),                    // 10
+    entry<integrator, InputUse::kNothing>("INT"),          // 11
+    entry<limit, InputUse::kSum>("LIM"),                   // 12
+    entry<limited_integrator, InputUse::kNothing>("LMI"),  // 13
+    entry<largest, InputUse::kValuesAndSum>("MAX"),        // 14
+    entry<smallest, InputUse::kValuesAndSum>("MIN"),       // 15
+    entry<product, InputUse::kValuesAndSum>("MUL"),        // 16
+    entry<logic_or, InputUse::kValuesAndSum>("OR"),        // 17
+    entry<one_step_delay, InputUse::kNothing>("ADL"),      // 18
+    entry<noise, InputUse::kSum>("NOI"),                   // 19
+    entry<pid_controller, InputUse::kSum>("PID"),          // 20
+    entry<pulse, InputUse::kSum>("PLS"),                   // 21
+    entry<relay, InputUse::kValuesAndSum>("REL"),          // 22
+    entry<sine, InputUse::kSum>("SIN"),                    // 23
+    entry<sample_and_hold, InputUse::kSum>("SPL"),         // 24
+    entry<square_root, InputUse::kSum>("SQT"),             // 25
+    entry<input_sum, InputUse::kSum>("SUM"),               // 26
+    entry<time, InputUse::kSum>("TIM"),                    // 27
+    entry<exponential, InputUse::kSum>("EXP"),             // 28
+    entry<logarithm, InputUse::kSum>("LOG"),               // 29
+    entry<euler_integrator, InputUse::kNothing>("EUL"),    // 30
+    entry<not_present, InputUse::kSum>("AIN"),             // 31
+    entry<not_present, InputUse::kSum>("AOT"),             // 32
+    entry<gain, InputUse::kSum>("R"),                      // 33
+    entry<gain, InputUse::kSum>("G"),                      // 34
+    entry<gain, InputUse::kSum>("TF"),                     // 35
+    entry<gain, InputUse::kSum>("GY"),                     // 36
+    entry<input_sum, InputUse::kSum>("0"),                 // 37
+    entry<input_sum, InputUse::kSum>("1"),                 // 38
+    entry<modulated, InputUse::kValuesAndSum>("MTF"),      // 39
+    entry<modulated, InputUse::kValuesAndSum>("MGY"),      // 40
+    entry<storage, InputUse::kNothing>("C"),               // 41
+    entry<storage, InputUse::kNothing>("M"),               // 42
+    entry<storage, InputUse::kNothing>("J"),               // 43
+    entry<storage, InputUse::kNothing>("I"),               // 44
+    entry<storage, InputUse::kNothing>("L"),               // 45
+    entry<storage, InputUse::kNothing>("K"),               // 46
+    entry<differentiating, InputUse::kNothing>("DC"),      // 47
+    entry<differentiating, InputUse::kNothing>("DM"),      // 48
+    entry<differentiating, InputUse::kNothing>("DJ"),      // 49
+    entry<differentiating, InputUse::kNothing>("DI"),      // 50
+    entry<differentiating, InputUse::kNothing>("DL"),      // 51
+    entry<differentiating, InputUse::kNothing>("DK"),      // 52
+    entry<not_present, InputUse::kSum>("BIN"),             // 53
+    entry<not_present, InputUse::kSum>("BOT"),             // 54
+    entry<integer_part, InputUse::kSum>("FIX"),            // 55
+    entry<signed_square, InputUse::kSum>("RSQ"),           // 56
+    entry<signed_root, InputUse::kSum>("GSQ"),             // 57
+    entry<power, InputUse::kSum>("PWR"),                   // 58
+    entry<gain, InputUse::kSum>("SF"),                     // 59
+    entry<gain, InputUse::kSum>("SV"),                     // 60
+    entry<function_of_block, InputUse::kSum>("FND"),       // 61
+    entry<gain, InputUse::kSum>("SE"),                     // 62
+    entry<data_file_column, InputUse::kSum>("DAT"),        // 63
+    entry<halt, InputUse::kSum>("HLT"),                    // 64
+    entry<d_flip_flop, InputUse::kValues>("DFF"),          // 65
+    entry<limited_euler, InputUse::kNothing>("LME"),       // 66
+    entry<clock, InputUse::kSum>("CLK"),                   // 67
+    entry<logic_nand, InputUse::kValuesAndSum>("NAN"),     // 68
+    entry<logic_nor, InputUse::kValuesAndSum>("NOR"),      // 69
+    entry<logic_xor, InputUse::kValuesAndSum>("XOR"),      // 70
+    entry<logic_not, InputUse::kValuesAndSum>("INV"),      // 71
+    entry<differentiator, InputUse::kNothing>("DIF"),      // 72
+    entry<jk_flip_flop, InputUse::kValues>("JK"),          // 73
 }};
+
+constexpr bool every_type_has_its_entry() {
+  for (int code = 1; code <= catalogue::kTypeCount; ++code) {
+    const RoutineEntry& e = kRoutines[code];
+    if (e.routine == nullptr || e.step == nullptr ||
+        e.type_name != catalogue::kBlockTypes[code].typed_name()) {
+      return false;
+    }
+  }
+  return kRoutines[0].routine == nullptr;
+}
+static_assert(every_type_has_its_entry(), "a block type without its routine, or out of order");
 
 }  // namespace
 

@@ -1,5 +1,9 @@
 #include "korvel/model/model_store.h"
 
+#include <set>
+#include <string>
+
+#include "korvel/model/catalogue.h"
 #include "tests/support/model_lines.h"
 
 namespace korvel::testing {
@@ -161,6 +165,47 @@ TEST(ModelStore, InitialConditionsTakeTheOutputs) {
   EXPECT_EQ(parameters(7), (std::vector<Real>{zero}));
   // DIF: previous input and output, as for DC with the parameters shifted.
   EXPECT_EQ(parameters(8), (std::vector<Real>{state, out}));
+}
+
+// Every history type, each alone after a CON: what the I command leaves in
+// its parameters, all 0 before ('o' the output, 's' the state, the second
+// real of the work area, '0' untouched).
+TEST(ModelStore, InitialConditionsOfEveryHistoryType) {
+  struct Case {
+    const char* line;
+    const char* parameters;
+  };
+  const Case cases[] = {
+      {"DEL,1", "00o"}, {"FIO,1", "00o"},  {"INT,1", "o"},  {"LMI,1", "o00"}, {"ADL,1", "o"},
+      {"EUL,1", "o"},   {"C,1", "0o"},     {"M,1", "0o"},   {"J,1", "0o"},    {"I,1", "0o"},
+      {"L,1", "0o"},    {"K,1", "0o"},     {"DC,1", "0so"}, {"DM,1", "0so"},  {"DJ,1", "0so"},
+      {"DI,1", "0so"},  {"DL,1", "0so"},   {"DK,1", "0so"}, {"DFF,1,1", "o"}, {"LME,1", "o00"},
+      {"DIF,1", "so"},  {"JK,1,1,1", "o"},
+  };
+  const Real out = real_constants::kTen;
+  const Real state = real_constants::kTenth;
+  std::set<std::uint8_t> covered;
+  for (const Case& c : cases) {
+    ModelStore store;
+    add_lines(store, {"1,CON", "2," + std::string(c.line)});
+    const std::uint32_t offset = store.find(2)->offset;
+    RecordView block = store.record(offset);
+    covered.insert(block.type());
+    block.set_output(out);
+    // Only a work area of two reals holds a state.
+    if (catalogue::header_size(block.type()) >= 9) block.set_work(1, state);
+    store.copy_outputs_to_initial_conditions();
+    std::string left;
+    for (int k = 0; k < store.parameter_count(offset); ++k) {
+      const Real p = block.parameter(k);
+      left += p == out ? 'o' : p == state ? 's' : p == real_constants::kZero ? '0' : '?';
+    }
+    EXPECT_EQ(left, c.parameters) << c.line;
+    EXPECT_EQ(store.record(store.find(1)->offset).parameter(0), real_constants::kZero) << c.line;
+  }
+  for (std::uint8_t type = 1; type <= catalogue::kTypeCount; ++type) {
+    EXPECT_TRUE(!catalogue::is_history(type) || covered.count(type)) << catalogue::name_of(type);
+  }
 }
 
 TEST(ModelStore, LoadedImageIsWalkedAndCheckedBeforeUse) {
