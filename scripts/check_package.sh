@@ -31,6 +31,9 @@ for page in korvel pelira; do
 done
 "$root/usr/bin/korvel" --help | grep -q 'man korvel'
 "$root/usr/bin/pelira" --help | grep -q 'man pelira'
+# The diagram tool draws an installed lesson with the installed libraries.
+"$root/usr/bin/korvel-diagram" "$root/usr/share/doc/korvel/examples/FIRST.MOD" --format=png |
+  head -c 4 | grep -q PNG || { echo "korvel-diagram does not draw an installed example"; exit 1; }
 
 sh tests/examples/examples_test.sh "$root/usr/bin/korvel" "$root/usr/share/doc/korvel/examples"
 echo "ok   package $(basename "$package")"

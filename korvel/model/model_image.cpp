@@ -10,35 +10,41 @@ namespace {
 
 constexpr std::uint32_t kFixedFields = record_offset::kOutput + 4;
 
-// The length of the sound record at `offset`, 0 when it is not sound.
-std::uint32_t sound_record_length(std::span<const std::uint8_t> image, std::uint32_t offset) {
-  if (offset + kFixedFields > image.size()) return 0;
+// The fault of the record at `offset`, kNone when it is sound.
+ImageFault record_fault(std::span<const std::uint8_t> image, std::uint32_t offset) {
+  if (offset + kFixedFields > image.size()) return ImageFault::kRecordOutside;
   const std::uint8_t* p = image.data() + offset;
   const std::int16_t number = load_i16(p + record_offset::kNumber);
   const std::uint8_t type = p[record_offset::kType];
-  if (number < 1 || number > kMaxBlockNumber || !catalogue::is_type(type)) return 0;
+  if (number < 1 || number > kMaxBlockNumber) return ImageFault::kBadBlockNumber;
+  if (!catalogue::is_type(type)) return ImageFault::kUnknownType;
   const std::uint32_t length = load_u16(p + record_offset::kLength);
   std::uint32_t fixed = 2 * static_cast<std::uint32_t>(catalogue::header_size(type)) +
                         2 * static_cast<std::uint32_t>(p[record_offset::kInputCount]);
   if (type != catalogue::kFnc) {
     fixed += 4 * static_cast<std::uint32_t>(catalogue::parameter_count(type));
   }
-  if (length % 2 != 0 || length < fixed || offset + length > image.size()) return 0;
-  return length;
+  if (length % 2 != 0 || length < fixed) return ImageFault::kLengthTooShort;
+  if (offset + length > image.size()) return ImageFault::kRecordOutside;
+  return ImageFault::kNone;
 }
 
 }  // namespace
 
-bool model_image_sound(std::span<const std::uint8_t> image) {
-  if (image.size() < header_offset::kRecords) return false;
+ImageCheck check_model_image(std::span<const std::uint8_t> image) {
+  if (image.size() < header_offset::kRecords) return {ImageFault::kNoHeader, 0};
   const int count = load_u16(image.data() + header_offset::kBlockCount);
   std::uint32_t offset = header_offset::kRecords;
   for (int i = 0; i < count; ++i) {
-    const std::uint32_t length = sound_record_length(image, offset);
-    if (length == 0) return false;
-    offset += length;
+    const ImageFault fault = record_fault(image, offset);
+    if (fault != ImageFault::kNone) return {fault, i + 1};
+    offset += load_u16(image.data() + offset + record_offset::kLength);
   }
-  return true;
+  return {};
+}
+
+bool model_image_sound(std::span<const std::uint8_t> image) {
+  return check_model_image(image).fault == ImageFault::kNone;
 }
 
 std::uint32_t model_image_end(std::span<const std::uint8_t> image) {

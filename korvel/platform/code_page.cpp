@@ -123,6 +123,11 @@ std::string utf8_of_character(char32_t character) {
   return out;
 }
 
+std::string glyph_utf8_of(CodePage page, unsigned char byte) {
+  const auto glyph = control_glyph(byte);
+  return glyph ? utf8_of_character(*glyph) : utf8_of(page, byte);
+}
+
 Utf8Decoder::State Utf8Decoder::feed(unsigned char byte) {
   if (missing_ > 0) {
     if ((byte & 0xC0) != 0x80) {

@@ -29,6 +29,11 @@ std::optional<char32_t> control_glyph(unsigned char byte);
 // The UTF-8 form of `character`.
 std::string utf8_of_character(char32_t character);
 
+// The UTF-8 form of `byte` as the screen's character set draws it: as utf8_of,
+// but the control bytes as their glyphs. For text shown rather than acted on,
+// such as comments in a picture.
+std::string glyph_utf8_of(CodePage page, unsigned char byte);
+
 // Collects the bytes of one UTF-8 sequence as they arrive from a terminal.
 class Utf8Decoder {
  public:

@@ -16,7 +16,7 @@
 namespace korvel {
 namespace {
 
-constexpr std::uint32_t kModelRecordSize = 128;
+constexpr std::uint32_t kModelRecordSize = kModelFileRecord;
 constexpr const char* kNoRoomMessage = "\r\n\nNOT ENOUGH MEMORY SPACE FOR MODEL\r\n";
 constexpr const char* kDamagedMessage = "\r\nMODEL FILE DAMAGED, NOT LOADED\r\n";
 

@@ -74,6 +74,26 @@ TEST(CodePage, ControlGlyphs) {
   }
 }
 
+// Control bytes are drawn as the PC font's symbols on every page; the rest as
+// the page shows them.
+TEST(CodePage, ControlBytesShowTheirGlyphs) {
+  struct Case {
+    unsigned char byte;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0x00, " "},      {0x01, "\u263A"}, {0x07, "\u2022"}, {0x0A, "\u25D9"}, {0x0D, "\u266A"},
+      {0x1B, "\u2190"}, {0x1F, "\u25BC"}, {0x7F, "\u2302"}, {0x20, " "},      {'A', "A"},
+  };
+  for (CodePage page : {CodePage::k437, CodePage::kMik, CodePage::k866}) {
+    for (const Case& c : cases) EXPECT_EQ(glyph_utf8_of(page, c.byte), c.shown) << int{c.byte};
+    for (int b = 0x80; b <= 0xFF; ++b) {
+      const auto byte = static_cast<unsigned char>(b);
+      EXPECT_EQ(glyph_utf8_of(page, byte), utf8_of(page, byte)) << b;
+    }
+  }
+}
+
 TEST(Utf8Decoder, BrokenSequencesAreRefused) {
   Utf8Decoder decoder;
   EXPECT_EQ(decoder.feed(0xD0), Utf8Decoder::State::kMore);

@@ -1,0 +1,290 @@
+#include <graphviz/cgraph.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "korvel/model/model_image.h"
+#include "korvel/model/model_store.h"
+#include "tests/support/model_lines.h"
+#include "tools/korvel_diagram/drawing.h"
+#include "tools/korvel_diagram/model_graph.h"
+#include "tools/korvel_diagram/model_reading.h"
+
+namespace korvel::diagram {
+namespace {
+
+using platform::CodePage;
+
+std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The model file DF would write for `store`: its image in whole records.
+std::vector<std::uint8_t> model_file(const ModelStore& store) {
+  const std::uint32_t end = store.end_of_records();
+  const std::uint32_t size = (end + kModelFileRecord - 1) / kModelFileRecord * kModelFileRecord;
+  return {store.image(), store.image() + size};
+}
+
+Drawing drawn(std::span<const std::uint8_t> bytes, Format format, CodePage page = CodePage::k437) {
+  ReadModel read = read_model_file(bytes);
+  EXPECT_TRUE(read.model) << read.refusal;
+  if (!read.model) return {};
+  return draw(graph_of(*read.model), "TEST.MOD", format, page);
+}
+
+// An edge as a script reads it from the graph description.
+using Edge = std::tuple<std::string, std::string, std::string>;  // tail, head, sign
+
+struct Parsed {
+  std::map<std::string, std::map<std::string, std::string>> nodes;
+  std::multiset<Edge> edges;
+  std::map<Edge, std::map<std::string, std::string>> edge_attributes;  // the last of equal ones
+};
+
+std::map<std::string, std::string> attributes_of(Agraph_t* g, void* object, int kind) {
+  std::map<std::string, std::string> attributes;
+  for (Agsym_t* sym = agnxtattr(g, kind, nullptr); sym != nullptr; sym = agnxtattr(g, kind, sym)) {
+    attributes[sym->name] = agxget(object, sym);
+  }
+  return attributes;
+}
+
+Parsed parsed(const std::string& dot) {
+  Parsed result;
+  std::unique_ptr<Agraph_t, int (*)(Agraph_t*)> g(agmemread(dot.c_str()), agclose);
+  EXPECT_NE(g, nullptr) << dot;
+  if (!g) return result;
+  for (Agnode_t* n = agfstnode(g.get()); n != nullptr; n = agnxtnode(g.get(), n)) {
+    result.nodes[agnameof(n)] = attributes_of(g.get(), n, AGNODE);
+    for (Agedge_t* e = agfstout(g.get(), n); e != nullptr; e = agnxtout(g.get(), e)) {
+      auto attributes = attributes_of(g.get(), e, AGEDGE);
+      const Edge edge{agnameof(agtail(e)), agnameof(aghead(e)), attributes["sign"]};
+      result.edges.insert(edge);
+      result.edge_attributes[edge] = attributes;
+    }
+  }
+  return result;
+}
+
+// Appended rather than "b" + ..., which GCC 12 warns about wrongly.
+std::string node(char prefix, int number) {
+  std::string name(1, prefix);
+  name += std::to_string(number);
+  return name;
+}
+
+// The inputs of a model file's records, read with the model layer itself.
+std::multiset<Edge> inputs_of(std::span<const std::uint8_t> bytes) {
+  ModelStore store;
+  std::copy(bytes.begin(), bytes.end(), store.image());
+  EXPECT_TRUE(store.adopt_loaded_image());
+  std::multiset<Edge> inputs;
+  std::uint32_t offset = ModelStore::first_record();
+  for (int i = 0; i < store.block_count(); ++i, offset = store.next_record(offset)) {
+    const RecordView record = store.record(offset);
+    for (int k = 0; k < record.input_count(); ++k) {
+      const int named = record.input(k);
+      const std::string from = node(store.find(record.input(k)) ? 'b' : 'u', std::abs(named));
+      inputs.insert({from, node('b', record.number()), named < 0 ? "-" : "+"});
+    }
+  }
+  return inputs;
+}
+
+std::vector<std::filesystem::path> example_models() {
+  std::vector<std::filesystem::path> models;
+  for (const auto& entry : std::filesystem::directory_iterator(KORVEL_EXAMPLES_DIR)) {
+    if (entry.path().extension() == ".MOD") models.push_back(entry.path());
+  }
+  std::sort(models.begin(), models.end());
+  return models;
+}
+
+TEST(Diagram, EveryExampleHasExactlyItsInputsAsEdges) {
+  const auto models = example_models();
+  ASSERT_GE(models.size(), 9u);
+  for (const auto& path : models) {
+    const auto bytes = file_bytes(path);
+    const Drawing dot = drawn(bytes, Format::kDot);
+    ASSERT_TRUE(dot.ok) << path << dot.error;
+    const Parsed graph = parsed(dot.bytes);
+    EXPECT_EQ(graph.edges, inputs_of(bytes)) << path;
+    EXPECT_FALSE(graph.edges.empty()) << path;
+  }
+}
+
+// A PNG that decodes, of a plausible size, with something drawn on white.
+void expect_png_picture(const std::string& bytes, const std::string& what) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) << what;
+  image.format = PNG_FORMAT_GRAY;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << what;
+  EXPECT_GT(image.width, 100u) << what;
+  EXPECT_GT(image.height, 50u) << what;
+  const auto dark = std::count_if(pixels.begin(), pixels.end(), [](png_byte p) { return p < 128; });
+  EXPECT_GT(dark, 100) << what;
+  EXPECT_EQ(pixels.front(), 255) << what << ": the background is white";
+}
+
+TEST(Diagram, EveryExampleRendersAsPng) {
+  for (const auto& path : example_models()) {
+    const Drawing png = drawn(file_bytes(path), Format::kPng);
+    ASSERT_TRUE(png.ok) << path << png.error;
+    expect_png_picture(png.bytes, path.string());
+  }
+}
+
+// 1 -> 2 -> 3 -> 2 through no history block, 3 also feeding an integrator
+// that closes a second, legal loop back to 2; an undefined input 9 on 2
+// does not hide the loop.
+ModelStore looped_model() {
+  ModelStore store;
+  store.new_model();
+  testing::add_lines(store, {"1,CON", "2,SUM,1,-3,9,-4", "3,GAI,2", "4,INT,3"});
+  return store;
+}
+
+TEST(Diagram, AnAlgebraicLoopIsRedAndAHistoryLoopIsFeedback) {
+  const Parsed graph = parsed(drawn(model_file(looped_model()), Format::kDot).bytes);
+  ASSERT_EQ(graph.nodes.size(), 5u);
+  for (const char* node : {"b2", "b3"}) EXPECT_EQ(graph.nodes.at(node).at("color"), "red") << node;
+  for (const char* node : {"b1", "b4"}) EXPECT_NE(graph.nodes.at(node).at("color"), "red") << node;
+  EXPECT_EQ(graph.nodes.at("b4").at("peripheries"), "2");
+  EXPECT_EQ(graph.nodes.at("b2").at("peripheries"), "1");
+
+  const auto& loop_edge = graph.edge_attributes.at({"b3", "b2", "-"});
+  EXPECT_EQ(loop_edge.at("color"), "red");
+  EXPECT_EQ(loop_edge.at("constraint"), "true") << "no history block to bend back at";
+  const auto& into_history = graph.edge_attributes.at({"b3", "b4", "+"});
+  EXPECT_EQ(into_history.at("constraint"), "false");
+  EXPECT_EQ(graph.edge_attributes.at({"b4", "b2", "-"}).at("constraint"), "true");
+  EXPECT_EQ(graph.edge_attributes.at({"b1", "b2", "+"}).at("color"), "black");
+}
+
+TEST(Diagram, AnUndefinedInputIsADashedStubWithItsNumber) {
+  const Parsed graph = parsed(drawn(model_file(looped_model()), Format::kDot).bytes);
+  ASSERT_TRUE(graph.nodes.contains("u9"));
+  EXPECT_EQ(graph.nodes.at("u9").at("label"), "9");
+  EXPECT_EQ(graph.nodes.at("u9").at("style"), "dashed");
+  EXPECT_EQ(graph.edge_attributes.at({"u9", "b2", "+"}).at("style"), "dashed");
+  EXPECT_EQ(graph.edge_attributes.at({"b1", "b2", "+"}).at("style"), "solid");
+  EXPECT_EQ(graph.edge_attributes.at({"b3", "b2", "-"}).at("headlabel"), "\u2212");
+  EXPECT_EQ(graph.edge_attributes.at({"b1", "b2", "+"}).at("headlabel"), "");
+}
+
+TEST(Diagram, ASelfFedBlockIsALoopUnlessItHoldsState) {
+  ModelStore store;
+  store.new_model();
+  testing::add_lines(store, {"1,GAI,1", "2,INT,2"});
+  const Parsed graph = parsed(drawn(model_file(store), Format::kDot).bytes);
+  EXPECT_EQ(graph.nodes.at("b1").at("color"), "red");
+  EXPECT_EQ(graph.nodes.at("b2").at("color"), "black");
+  EXPECT_EQ(graph.edge_attributes.at({"b2", "b2", "+"}).at("constraint"), "false");
+}
+
+// Labels: comments through the code page with control bytes as glyphs and
+// the XML specials escaped; parameters by name in the program's number text;
+// the badges of the plot entries on the blocks they name.
+TEST(Diagram, LabelsShowCommentsParametersAndBadges) {
+  ModelStore store;
+  store.new_model();
+  testing::add_lines(store, {"1,CON;a<b & c", "2,INT,1", "3,GAI,2"});
+  const std::uint32_t comment = store.parameters_start(store.find(1)->offset) + 4 + 1;
+  store.image()[comment] = 0x01;      // 'a' becomes a smiling face
+  store.image()[comment + 2] = 0x80;  // 'b' becomes the page's 80h
+  store.record(store.find(3)->offset).set_parameter(0, testing::real_of("0.5"));
+  store.set_plot_block(0, 2);
+  store.set_plot_block(4, 2);
+  store.set_plot_block(2, 3);
+
+  const auto file = model_file(store);
+  const Parsed in437 = parsed(drawn(file, Format::kDot, CodePage::k437).bytes);
+  const std::string one = in437.nodes.at("b1").at("label");
+  EXPECT_NE(one.find("\u263A&lt;\u00C7 &amp; c"), std::string::npos) << one;
+  EXPECT_NE(one.find("1 CON"), std::string::npos) << one;
+  const Parsed in866 = parsed(drawn(file, Format::kDot, CodePage::k866).bytes);
+  EXPECT_NE(in866.nodes.at("b1").at("label").find("\u263A&lt;\u0410 &amp; c"), std::string::npos);
+
+  const std::string three = in437.nodes.at("b3").at("label");
+  EXPECT_NE(three.find("gain = 0.5000000"), std::string::npos) << three;
+  EXPECT_NE(three.find(">Y2<"), std::string::npos) << three;
+  EXPECT_NE(three.find("#cc0099"), std::string::npos) << three;
+  const std::string two = in437.nodes.at("b2").at("label");
+  EXPECT_NE(two.find(">X<"), std::string::npos) << two;
+  EXPECT_NE(two.find(">Y4<"), std::string::npos) << two;
+  EXPECT_NE(two.find("dashed"), std::string::npos) << two;
+  EXPECT_NE(two.find("initial output = 0.0000"), std::string::npos) << two;
+  EXPECT_EQ(two.find(">Y2<"), std::string::npos) << two;
+  EXPECT_EQ(in437.nodes.at("b1").at("label").find(">Y"), std::string::npos);
+}
+
+TEST(Diagram, TheSvgOfALoopedModelRenders) {
+  const Drawing svg = drawn(model_file(looped_model()), Format::kSvg);
+  ASSERT_TRUE(svg.ok) << svg.error;
+  EXPECT_EQ(svg.bytes.find("<?xml"), 0u);
+  EXPECT_NE(svg.bytes.find("</svg>"), std::string::npos);
+  const Drawing png = drawn(model_file(looped_model()), Format::kPng);
+  ASSERT_TRUE(png.ok) << png.error;
+  expect_png_picture(png.bytes, "looped model");
+}
+
+// Files F refuses: the reason named, no model.
+TEST(Diagram, FilesTheProgramRefusesAreRefusedWithTheirReason) {
+  ModelStore good;
+  good.new_model();
+  testing::add_lines(good, {"1,CON", "2,INT,1"});
+  const auto sound = model_file(good);
+  auto bad_type = sound;
+  bad_type[header_offset::kRecords + 2] = 99;
+  auto bad_number = sound;
+  bad_number[header_offset::kRecords] = 0;
+  auto too_many = sound;
+  too_many[header_offset::kBlockCount] = 40;
+  auto odd_length = sound;
+  odd_length[header_offset::kRecords + 4] = 11;
+  const std::string text = "This is a letter, not a model.\n" + std::string(200, 'x');
+
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty", {}, "the file is empty"},
+      {"short", std::vector<std::uint8_t>(sound.begin(), sound.begin() + 100),
+       "shorter than one record"},
+      {"unknown type", bad_type, "record 1 has an unknown type code"},
+      {"block number 0", bad_number, "record 1 has a block number outside"},
+      {"count past the records", too_many, "damaged, not loaded: record 3 "},
+      {"odd length", odd_length, "record 1 has a length"},
+      {"text", std::vector<std::uint8_t>(text.begin(), text.end()), "model file damaged"},
+      {"too large", std::vector<std::uint8_t>(70000, 0), "not enough memory space for model"},
+  };
+  for (const Case& c : cases) {
+    const ReadModel read = read_model_file(c.bytes);
+    EXPECT_FALSE(read.model) << c.what;
+    EXPECT_NE(read.refusal.find(c.reason), std::string::npos) << c.what << ": " << read.refusal;
+  }
+  EXPECT_TRUE(read_model_file(sound).model);
+  // Bytes past the last whole record are not read, as F does not read them.
+  auto trailing = sound;
+  trailing.resize(trailing.size() + 50, 0xFF);
+  EXPECT_TRUE(read_model_file(trailing).model);
+}
+
+}  // namespace
+}  // namespace korvel::diagram

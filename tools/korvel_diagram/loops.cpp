@@ -1,0 +1,121 @@
+#include "tools/korvel_diagram/loops.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "korvel/model/catalogue.h"
+
+namespace korvel::diagram {
+namespace {
+
+// sources[v]: the blocks (indices) whose outputs feed block v.
+using Sources = std::vector<std::vector<int>>;
+
+Sources sources_of(const ModelGraph& graph) {
+  std::map<int, int> index_of;
+  for (std::size_t i = 0; i < graph.blocks.size(); ++i) {
+    index_of[graph.blocks[i].number] = static_cast<int>(i);
+  }
+  Sources sources(graph.blocks.size());
+  for (std::size_t v = 0; v < graph.blocks.size(); ++v) {
+    for (const BlockInput& input : graph.blocks[v].inputs) {
+      const auto found = index_of.find(input.block);
+      if (found != index_of.end()) sources[v].push_back(found->second);
+    }
+  }
+  return sources;
+}
+
+// Strongly connected components of the blocks `kept` allows, by Tarjan's
+// method without recursion (a model may hold thousands of blocks in a
+// chain). Returns each block's component (-1 when not kept) and marks in
+// `cyclic` the blocks that lie on a cycle: a component of two or more, or a
+// block feeding itself.
+std::vector<int> components(const Sources& sources, const std::vector<bool>& kept,
+                            std::vector<bool>& cyclic) {
+  const int n = static_cast<int>(sources.size());
+  std::vector<int> component(sources.size(), -1);
+  std::vector<int> order(sources.size(), -1);
+  std::vector<int> low(sources.size(), 0);
+  std::vector<bool> on_stack(sources.size(), false);
+  std::vector<int> stack;
+  std::vector<std::pair<int, std::size_t>> walk;  // block, next source to visit
+  cyclic.assign(sources.size(), false);
+  int visited = 0;
+  int components_found = 0;
+  for (int root = 0; root < n; ++root) {
+    if (!kept[root] || order[root] >= 0) continue;
+    walk.push_back({root, 0});
+    order[root] = low[root] = visited++;
+    stack.push_back(root);
+    on_stack[root] = true;
+    while (!walk.empty()) {
+      auto& [v, next] = walk.back();
+      if (next < sources[v].size()) {
+        const int u = sources[v][next++];
+        if (!kept[u]) continue;
+        if (u == v) cyclic[v] = true;
+        if (order[u] < 0) {
+          order[u] = low[u] = visited++;
+          stack.push_back(u);
+          on_stack[u] = true;
+          walk.push_back({u, 0});
+        } else if (on_stack[u]) {
+          low[v] = std::min(low[v], order[u]);
+        }
+        continue;
+      }
+      const int done = v;
+      walk.pop_back();
+      if (!walk.empty()) low[walk.back().first] = std::min(low[walk.back().first], low[done]);
+      if (low[done] != order[done]) continue;
+      std::vector<int> members;
+      int w = -1;
+      do {
+        w = stack.back();
+        stack.pop_back();
+        on_stack[w] = false;
+        component[w] = components_found;
+        members.push_back(w);
+      } while (w != done);
+      if (members.size() > 1) {
+        for (int m : members) cyclic[m] = true;
+      }
+      ++components_found;
+    }
+  }
+  return component;
+}
+
+}  // namespace
+
+LoopAnalysis analyse_loops(const ModelGraph& graph) {
+  const std::size_t n = graph.blocks.size();
+  const Sources sources = sources_of(graph);
+  std::vector<bool> history(n);
+  for (std::size_t v = 0; v < n; ++v) history[v] = catalogue::is_history(graph.blocks[v].type);
+
+  LoopAnalysis analysis;
+  // Without the history blocks only the cycles that pass none remain.
+  std::vector<bool> instantaneous(n);
+  for (std::size_t v = 0; v < n; ++v) instantaneous[v] = !history[v];
+  components(sources, instantaneous, analysis.algebraic);
+
+  std::vector<bool> on_cycle;
+  const std::vector<int> component = components(sources, std::vector<bool>(n, true), on_cycle);
+  std::map<int, int> index_of;
+  for (std::size_t i = 0; i < n; ++i) index_of[graph.blocks[i].number] = static_cast<int>(i);
+  analysis.feedback.resize(n);
+  for (std::size_t v = 0; v < n; ++v) {
+    for (const BlockInput& input : graph.blocks[v].inputs) {
+      const auto found = index_of.find(input.block);
+      const bool closes = history[v] && on_cycle[v] && found != index_of.end() &&
+                          component[static_cast<std::size_t>(found->second)] == component[v];
+      analysis.feedback[v].push_back(closes);
+    }
+  }
+  return analysis;
+}
+
+}  // namespace korvel::diagram
