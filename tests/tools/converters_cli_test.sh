@@ -90,6 +90,19 @@ expect "results zeros" 1 'record 1 does not end with CR LF' timeout 20 "$results
 expect "results comma" 1 'record 3, column 0 is not blanks' "$results" "$work/comma.res"
 expect "results empty" 0 '' "$results" "$work/empty"
 [ "$(cat "$work/out")" = time ] || fail "results empty: not the header row alone"
+# The plot renders, and refuses what the CSV refuses.
+expect "results plot" 0 '' "$results" "$work/good.res" --svg --codepage=mik
+rsvg-convert "$work/out" > "$work/plot.png" && [ -s "$work/plot.png" ] ||
+  fail "results plot does not render"
+expect "results empty plot" 0 '' "$results" --svg "$work/empty"
+grep -q '>no output point</text>' "$work/out" || fail "results empty plot: no words"
+rsvg-convert "$work/out" > "$work/plot.png" || fail "results empty plot does not render"
+expect "results plot refused" 1 'record 3, column 0 is not blanks' \
+  "$results" "$work/comma.res" --svg
+expect "results plot full output" 1 'standard output: No space left on device' \
+  full_stdout "$results" "$work/good.res" --svg
+expect "results bad code page" 2 'unknown code page' "$results" "$work/good.res" --codepage=850
+
 expect "hpgl2svg zeros" 1 'unknown command "\\x00\\x00" at offset 0' timeout 20 "$hpgl2svg" /dev/zero
 expect "hpgl2svg infinite" 1 'beyond the numbers a picture can hold, from command "PA" at offset 322' \
   "$hpgl2svg" "$work/infinite.plt"
@@ -106,18 +119,20 @@ results_file() {
   record "=KORVEL RESULTS"; record "=PLOTBLOCKS"; record "=       0             5"; record "="
   yes "$(printf '%-70s\r' '   1.0000     -2.500E-03')" | head -n "$1"
 }
-# peak_kb MAKER LINES TOOL
+# peak_kb MAKER LINES TOOL [OPTION]
 peak_kb() {
-  "$1" "$2" | /usr/bin/time -f %M -o "$work/peak" "$3" /dev/stdin > /dev/null ||
+  "$1" "$2" | /usr/bin/time -f %M -o "$work/peak" "$3" /dev/stdin ${4:-} > /dev/null ||
     fail "$3 on an input of $2 lines: exit code"
   tail -n 1 "$work/peak"
 }
-for row in "plotter_stream $hpgl2svg 90000" "results_file $results 55000"; do
+for row in "plotter_stream 90000 $hpgl2svg" "results_file 55000 $results" \
+  "results_file 55000 $results --svg"; do
+  # shellcheck disable=SC2086  # one word per field
   set -- $row
-  small=$(peak_kb "$1" 100 "$2")
-  large=$(peak_kb "$1" "$3" "$2")
+  small=$(peak_kb "$1" 100 "$3" "${4:-}")
+  large=$(peak_kb "$1" "$2" "$3" "${4:-}")
   [ $((large - small)) -lt 3072 ] ||
-    fail "$(basename "$2"): peak of $large KB on a large input, $small KB on a small one"
+    fail "$(basename "$3") ${4:-}: peak of $large KB on a large input, $small KB on a small one"
 done
 
 [ "$failures" -eq 0 ] && echo "ok   converters: failures, pipes, options"

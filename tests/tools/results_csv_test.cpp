@@ -5,35 +5,18 @@
 #include <array>
 #include <string>
 
+#include "tests/tools/results_records.h"
+
 namespace korvel::tools {
 namespace {
 
-std::string line(std::string text) {
-  text.resize(70, ' ');
-  return text + "\r\n";
-}
-
-// The heading records with record 3's five 7-character block-number fields.
-std::string heading_with(const std::array<std::string, 5>& fields) {
-  std::string numbers = line("=");
-  for (std::size_t k = 0; k < fields.size(); ++k) numbers.replace(3 + 14 * k, 7, fields[k]);
-  return line("=KORVEL RESULTS - DATE: 12   1  84       MODEL FILE: EIGHTCHR") +
-         line("=PLOTBLOCKS") + numbers + line("=");
-}
+using records::heading_with;
+using records::line;
+using records::row;
 
 // The time over column 0, block 5 over column 1, block 7 over 3.
 std::string heading() {
   return heading_with({"     0 ", "     5 ", "       ", "     7 ", "       "});
-}
-
-// A data record of 14-character columns.
-std::string row(std::initializer_list<std::string> columns) {
-  std::string text;
-  for (std::string column : columns) {
-    column.resize(14, ' ');
-    text += column;
-  }
-  return line(text);
 }
 
 TEST(ResultsCsv, ColumnsByBlockAndNumbersAsToolsReadThem) {

@@ -28,21 +28,34 @@ int convert(std::string_view tool, const std::string& path, TwoPassConverter& co
   }
   StandardOutput output;
   std::string out;
-  bool refused = false;
-  const auto written = input.pass([&](std::string_view bytes) {
-    refused = !converter.write(bytes, out);
-    const bool sent = output.write(out);
+  do {
+    bool refused = false;
+    const auto written = input.pass([&](std::string_view bytes) {
+      refused = !converter.write(bytes, out);
+      const bool sent = output.write(out);
+      out.clear();
+      return sent && !refused;
+    });
+    if (written == TwoPassInput::PassEnd::kFailed) return failure(tool, name + input.error());
+    // A file that another program changes between the passes.
+    if (refused || (written == TwoPassInput::PassEnd::kEnd && !converter.write_end(out))) {
+      output.flush();
+      return failure(tool, name + "changed while being read: " + converter.refusal());
+    }
+    if (!output.write(out)) return failure(tool, output.error());
     out.clear();
-    return sent && !refused;
-  });
-  if (written == TwoPassInput::PassEnd::kFailed) return failure(tool, name + input.error());
-  // A file that another program changes between the passes.
-  if (refused || (written == TwoPassInput::PassEnd::kEnd && !converter.write_end(out))) {
-    output.flush();
-    return failure(tool, name + "changed while being read: " + converter.refusal());
-  }
-  if (!output.write(out) || !output.flush()) return failure(tool, output.error());
+  } while (converter.another_pass());
+  if (!output.flush()) return failure(tool, output.error());
   return 0;
+}
+
+std::optional<std::string> convert_bytes(std::string_view input, TwoPassConverter& converter) {
+  if (!converter.check(input) || !converter.check_end()) return std::nullopt;
+  std::string out;
+  do {
+    if (!converter.write(input, out) || !converter.write_end(out)) return std::nullopt;
+  } while (converter.another_pass());
+  return out;
 }
 
 int answer(std::string_view tool, std::string_view text) {

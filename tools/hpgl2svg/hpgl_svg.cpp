@@ -137,15 +137,9 @@ bool PlotterSvg::write_end(std::string& out) {
 
 Conversion to_svg(std::string_view stream) {
   PlotterSvg svg;
-  Conversion c;
-  if (!svg.check(stream) || !svg.check_end() || !svg.write(stream, c.svg) ||
-      !svg.write_end(c.svg)) {
-    c.svg.clear();
-    c.error = svg.refusal();
-    return c;
-  }
-  c.ok = true;
-  return c;
+  auto picture = tools::convert_bytes(stream, svg);
+  if (!picture) return {false, {}, svg.refusal()};
+  return {true, std::move(*picture), {}};
 }
 
 }  // namespace korvel::hpgl

@@ -15,12 +15,13 @@ void ResultsCsv::Rows::heading(const ResultsHeading& heading) {
   *out += '\n';
 }
 
-void ResultsCsv::Rows::data(const ResultsFields& fields) {
+bool ResultsCsv::Rows::data(const ResultsFields& fields) {
   for (std::size_t k = 0; k < fields.size(); ++k) {
     if (k > 0) *out += ',';
     *out += fields[k];
   }
   *out += '\n';
+  return true;
 }
 
 bool ResultsCsv::check(std::string_view bytes) {
@@ -57,14 +58,9 @@ std::string ResultsCsv::refusal() const {
 
 Conversion results_to_csv(std::string_view file) {
   ResultsCsv csv;
-  Conversion c;
-  if (!csv.check(file) || !csv.check_end() || !csv.write(file, c.csv) || !csv.write_end(c.csv)) {
-    c.csv.clear();
-    c.error = csv.refusal();
-    return c;
-  }
-  c.ok = true;
-  return c;
+  auto table = convert_bytes(file, csv);
+  if (!table) return {false, {}, csv.refusal()};
+  return {true, std::move(*table), {}};
 }
 
 }  // namespace korvel::tools

@@ -25,12 +25,12 @@ class ResultsCsv : public TwoPassConverter {
  private:
   class Nothing : public ResultsSink {
     void heading(const ResultsHeading&) override {}
-    void data(const ResultsFields&) override {}
+    bool data(const ResultsFields&) override { return true; }
   };
   class Rows : public ResultsSink {
    public:
     void heading(const ResultsHeading& heading) override;
-    void data(const ResultsFields& fields) override;
+    bool data(const ResultsFields& fields) override;
     std::string* out = nullptr;
   };
 

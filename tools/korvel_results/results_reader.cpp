@@ -100,6 +100,12 @@ bool ResultsReader::read(std::string_view bytes) {
   return true;
 }
 
+void ResultsReader::restart() {
+  record_.clear();
+  records_ = 0;
+  error_.clear();
+}
+
 bool ResultsReader::end() {
   if (!record_.empty()) return refuse("its length is not a multiple of 72 bytes");
   // No record at all is the file of a run that passed no output point.
@@ -146,7 +152,9 @@ bool ResultsReader::take_record() {
       }
       fields_[k] = std::move(*field);
     }
-    sink_.data(fields_);
+    if (!sink_.data(fields_)) {
+      return refuse("record " + number + " holds a number beyond the range of a plot");
+    }
   }
   record_.clear();
   return true;

@@ -26,7 +26,8 @@ class ResultsSink {
  public:
   virtual ~ResultsSink() = default;
   virtual void heading(const ResultsHeading& heading) = 0;
-  virtual void data(const ResultsFields& fields) = 0;
+  // False refuses the file at this record.
+  virtual bool data(const ResultsFields& fields) = 0;
 };
 
 // Reads a results file in chunks of any size, holding one record at a time,
@@ -40,6 +41,8 @@ class ResultsReader {
   bool end();
   const std::string& error() const { return error_; }
   std::size_t records() const { return records_; }
+  // Back to the file's beginning, for another pass.
+  void restart();
 
  private:
   bool take_record();
