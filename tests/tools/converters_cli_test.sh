@@ -119,20 +119,22 @@ results_file() {
   record "=KORVEL RESULTS"; record "=PLOTBLOCKS"; record "=       0             5"; record "="
   yes "$(printf '%-70s\r' '   1.0000     -2.500E-03')" | head -n "$1"
 }
-# peak_kb MAKER LINES TOOL [OPTION]
+# peak_kb MAKER LINES TOOL [OPTION]: in KB, or nothing when the tool failed.
 peak_kb() {
-  "$1" "$2" | /usr/bin/time -f %M -o "$work/peak" "$3" /dev/stdin ${4:-} > /dev/null ||
-    fail "$3 on an input of $2 lines: exit code"
-  tail -n 1 "$work/peak"
+  "$1" "$2" | /usr/bin/time -f %M -o "$work/peak" "$3" /dev/stdin ${4:-} > /dev/null &&
+    tail -n 1 "$work/peak"
 }
-for row in "plotter_stream 90000 $hpgl2svg" "results_file 55000 $results" \
-  "results_file 55000 $results --svg"; do
+for row in "plotter_stream 150000 $hpgl2svg" "results_file 25000 $results" \
+  "results_file 25000 $results --svg"; do
   # shellcheck disable=SC2086  # one word per field
   set -- $row
   small=$(peak_kb "$1" 100 "$3" "${4:-}")
   large=$(peak_kb "$1" "$2" "$3" "${4:-}")
-  [ $((large - small)) -lt 3072 ] ||
+  if [ -z "$small" ] || [ -z "$large" ]; then
+    fail "$(basename "$3") ${4:-}: exit code on a large or small input"
+  elif [ $((large - small)) -ge 1024 ]; then
     fail "$(basename "$3") ${4:-}: peak of $large KB on a large input, $small KB on a small one"
+  fi
 done
 
 [ "$failures" -eq 0 ] && echo "ok   converters: failures, pipes, options"

@@ -182,7 +182,8 @@ void ResultsPlot::write_head(std::string& out) const {
     labels += "<text x=\"" + number(kLeft - 10) + "\" y=\"" + y +
               "\" dy=\"4\" text-anchor=\"end\">" + y_axis_.label(i) + "</text>\n";
   }
-  out += "<path fill=\"none\" stroke=\"#e0e0e0\" stroke-width=\"0.5\" d=\"" + grid + "\"/>\n";
+  out += "<path fill=\"none\" stroke=\"#e0e0e0\" stroke-width=\"0.5\" d=\"" + grid.substr(1) +
+         "\"/>\n";
   out += "<path fill=\"none\" stroke=\"#000000\" stroke-width=\"1\" d=\"" + ticks + "\"/>\n";
   out += labels;
   if (survey_.head && survey_.head->entries[0]) {
