@@ -85,5 +85,64 @@ TEST(Hpgl2Svg, RefusesOtherCommandsNamingThemAndTheirOffset) {
   }
 }
 
+// Non-printing bytes of a refused stream are shown escaped, never raw.
+TEST(Hpgl2Svg, RefusalsShowControlBytesEscaped) {
+  struct Case {
+    std::string stream;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"IN;\x1b]2;X\a;", "unknown command \"\\x1b]\" at offset 3"},
+      {std::string("IN;\0A;", 6), "unknown command \"\\x00A\" at offset 3"},
+      {"\x7f\xff;", "unknown command \"\\x7f\\xff\" at offset 0"},
+      {"P\\;", "unknown command \"P\\\\\" at offset 0"},
+  };
+  for (const Case& c : cases) {
+    const Conversion result = to_svg(c.stream);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
+// Every number written is the one meant; a stream whose picture would need
+// an infinite or undefined number is refused at the command that asked.
+TEST(Hpgl2Svg, NumbersAreExactAndFinite) {
+  const std::string e300 = "1" + std::string(300, '0');
+  const std::string e308 = "1" + std::string(308, '0');
+  const std::string e_301 = "0." + std::string(300, '0') + "1";
+  struct Case {
+    std::string stream;
+    const char* paths;  // when drawn
+    const char* error;  // when refused
+  };
+  const Case cases[] = {
+      {"IN;SP1;PD;PA10000000000000000000000000000000000000000,0.04;",
+       "<path stroke=\"#000000\" d=\"M0 0 L10000000000000000303786028427003666890752 0\"/>\n",
+       nullptr},
+      {"IN;SC0," + e_301 + ",0,1;SP1;PD;PA" + e300 + ",0;", nullptr,
+       "point beyond the numbers a picture can hold, from command \"PA\" at offset 322"},
+      {"IN;IP0,0,0,0;SC0," + e_301 + ",0,1;SP1;PD;PA" + e300 + ",0;", nullptr,
+       "point beyond the numbers a picture can hold, from command \"PA\" at offset 332"},
+      {"IN;SP1;PA-" + e308 + ",0;PD;PA" + e308 + ",0;", nullptr,
+       "point beyond the numbers a picture can hold, from command \"PA\" at offset 325"},
+      {"IN;IP-" + e308 + ",0," + e308 + ",0;SP1;", nullptr,
+       "scaling points beyond the numbers a picture can hold, from the command at offset 3"},
+      {"IN;PA1" + std::string(309, '0') + ",0;", nullptr,
+       "unreadable parameters of command \"PA\" at offset 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stream.substr(0, 40));
+    const Conversion result = to_svg(c.stream);
+    if (c.error == nullptr) {
+      ASSERT_TRUE(result.ok) << result.error;
+      EXPECT_EQ(paths(result.svg), c.paths);
+    } else {
+      EXPECT_FALSE(result.ok);
+      EXPECT_EQ(result.error, c.error);
+      EXPECT_EQ(result.svg, "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvel::hpgl

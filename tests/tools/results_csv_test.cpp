@@ -2,31 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+
+#include "tests/tools/results_records.h"
 
 namespace korvel::tools {
 namespace {
 
-std::string line(std::string text) {
-  text.resize(70, ' ');
-  return text + "\r\n";
-}
+using records::heading_with;
+using records::line;
+using records::row;
 
-// Record 3 with the time over column 0, block 5 over column 1, block 7 over 3.
+// The time over column 0, block 5 over column 1, block 7 over 3.
 std::string heading() {
-  std::string numbers = "=       0           5                           7";
-  return line("=KORVEL RESULTS - DATE: 12   1  84       MODEL FILE: EIGHTCHR") +
-         line("=PLOTBLOCKS") + line(numbers) + line("=");
-}
-
-// A data record of 14-character columns.
-std::string row(std::initializer_list<std::string> columns) {
-  std::string text;
-  for (std::string column : columns) {
-    column.resize(14, ' ');
-    text += column;
-  }
-  return line(text);
+  return heading_with({"     0 ", "     5 ", "       ", "     7 ", "       "});
 }
 
 TEST(ResultsCsv, ColumnsByBlockAndNumbersAsToolsReadThem) {
@@ -50,7 +40,6 @@ TEST(ResultsCsv, FilesThatAreNoResultsFilesAreRefused) {
     const char* what;
     std::string file;
   } cases[] = {
-      {"empty", ""},
       {"short last record", good.substr(0, good.size() - 1)},
       {"no CR LF", good.substr(0, good.size() - 2) + "  "},
       {"no heading", line("   1.0000") + line("   2.0000")},
@@ -64,6 +53,43 @@ TEST(ResultsCsv, FilesThatAreNoResultsFilesAreRefused) {
     const Conversion conversion = results_to_csv(c.file);
     EXPECT_FALSE(conversion.ok) << c.what;
     EXPECT_FALSE(conversion.error.empty()) << c.what;
+  }
+}
+
+// A run that passed no output point leaves a file of no bytes.
+TEST(ResultsCsv, EmptyFileIsTheHeaderRowAlone) {
+  const Conversion c = results_to_csv("");
+  ASSERT_TRUE(c.ok) << c.error;
+  EXPECT_EQ(c.csv, "time\n");
+}
+
+// Each field of record 3 is blanks, a right-aligned block number from 1 to
+// 9999, or the time's 0 alone in the number's last place.
+TEST(ResultsCsv, PlotBlocksFieldsAreBlanksABlockNumberOrTheTime) {
+  struct Case {
+    const char* field;
+    const char* header;  // nothing when the field is refused
+  };
+  const Case cases[] = {
+      {"       ", ""},           {"     0 ", "time"},  {"     1 ", "block 1"},
+      {"  9999 ", "block 9999"}, {"    0  ", nullptr}, {"      0", nullptr},
+      {" 10000 ", nullptr},      {"    05 ", nullptr}, {"    -5 ", nullptr},
+      {"   1,2 ", nullptr},      {"   5 6 ", nullptr}, {"     5X", nullptr},
+      {"\x1b    5 ", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const Conversion result =
+        results_to_csv(heading_with({"     0 ", "       ", c.field, "       ", "       "}));
+    if (c.header == nullptr) {
+      EXPECT_FALSE(result.ok);
+      EXPECT_EQ(result.error,
+                "not a results file: record 3, column 2 is not blanks, a block number from 1 to "
+                "9999 or the time's 0");
+    } else {
+      ASSERT_TRUE(result.ok) << result.error;
+      EXPECT_EQ(result.csv, "time,," + std::string(c.header) + ",,\n");
+    }
   }
 }
 

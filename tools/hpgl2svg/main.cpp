@@ -1,30 +1,39 @@
 // korvel-hpgl2svg FILE: the picture a pen plotter would draw from a plotter
 // stream of KORVEL (its --plotter file), as SVG on standard output.
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <string>
+#include <string_view>
 
+#include "tools/converter_io/conversion.h"
 #include "tools/hpgl2svg/hpgl_svg.h"
 
+namespace {
+
+constexpr std::string_view kTool = "korvel-hpgl2svg";
+constexpr std::string_view kHelp =
+    "Usage: korvel-hpgl2svg FILE > PICTURE.svg\n"
+    "Draws the plotter stream that KORVEL wrote (its --plotter file) as the\n"
+    "picture a pen plotter would make, as SVG on standard output.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "A stream with other commands, or whose picture needs numbers out of\n"
+    "range, is refused with the command's byte offset and exit code 1.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const std::string_view argument = argc == 2 ? argv[1] : "";
+  if (argument == "--help") return korvel::tools::answer(kTool, kHelp);
+  if (argument == "--version") {
+    return korvel::tools::answer(kTool, korvel::tools::version_text(kTool));
+  }
   if (argc != 2) {
-    std::cerr << "usage: korvel-hpgl2svg FILE > PICTURE.svg\n";
+    std::fputs("usage: korvel-hpgl2svg FILE > PICTURE.svg\nTry 'korvel-hpgl2svg --help'.\n",
+               stderr);
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::cerr << "korvel-hpgl2svg: cannot read " << argv[1] << "\n";
-    return 1;
-  }
-  const std::string stream((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const korvel::hpgl::Conversion result = korvel::hpgl::to_svg(stream);
-  if (!result.ok) {
-    std::cerr << "korvel-hpgl2svg: " << argv[1] << ": " << result.error << "\n";
-    return 1;
-  }
-  std::cout << result.svg;
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+  korvel::hpgl::PlotterSvg svg;
+  return korvel::tools::convert(kTool, argv[1], svg);
 }

@@ -1,0 +1,141 @@
+#!/bin/sh
+# korvel-results and korvel-hpgl2svg as programs: every failure (a folder, a
+# file that cannot be read, a refused input, lost standard output) gives a
+# message naming its cause and exit code 1 with nothing on standard output;
+# pipes are read through a temporary copy that never stays; memory does not
+# grow with the input.
+# Usage: converters_cli_test.sh VERSION KORVEL_RESULTS KORVEL_HPGL2SVG PLOTTER_STREAM
+set -u
+version=$1
+results=$2
+hpgl2svg=$3
+stream=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/tmp"
+failures=0
+fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+
+# A results file: records of 70 characters and CR LF.
+record() { printf '%-70s\r\n' "$1"; }
+{
+  record "=KORVEL RESULTS - DATE: 12   1  84       MODEL FILE: LESSON.MOD"
+  record "=PLOTBLOCKS"
+  record "=       0             5"
+  record "="
+  record "   0.0000        1.000E+03"
+  record "   1.0000       -2.500E-03"
+} > "$work/good.res"
+printf 'time,block 5,,,\n0.0000,1.000e+03,,,\n1.0000,-2.500e-03,,,\n' > "$work/good.csv"
+"$hpgl2svg" "$stream" > "$work/good.svg" || fail "korvel-hpgl2svg on its good stream"
+printf 'IN;SC0,0.%0300d1,0,1;SP1;PD;PA1%0300d,0;' 0 0 > "$work/infinite.plt"
+printf 'IN;PA1%0400d,0;' 0 > "$work/oversized.plt"
+{ record "=KORVEL RESULTS"; record "=PLOTBLOCKS"; record "=    1,2"; record "="; } \
+  > "$work/comma.res"
+: > "$work/empty"
+
+# expect CASE CODE PATTERN COMMAND...: the exit code, standard error matching
+# the pattern (empty when it is ""), no raw control byte on it, and no output
+# after a failure.
+expect() {
+  case=$1 code=$2 pattern=$3
+  shift 3
+  TMPDIR="$work/tmp" "$@" > "$work/out" 2> "$work/err"
+  got=$?
+  [ "$got" -eq "$code" ] || fail "$case: exit code $got, not $code"
+  if [ -z "$pattern" ]; then
+    [ ! -s "$work/err" ] || { fail "$case: a message"; cat "$work/err"; }
+  else
+    grep -q -- "$pattern" "$work/err" || { fail "$case: message"; cat "$work/err"; }
+  fi
+  LC_ALL=C grep -q "$(printf '[\001-\010\016-\037\177]')" "$work/err" &&
+    fail "$case: raw control byte in the message"
+  [ "$code" -eq 0 ] || [ ! -s "$work/out" ] || fail "$case: output after a failure"
+  [ -z "$(ls -A "$work/tmp")" ] || fail "$case: a temporary file stayed"
+}
+closed_stdout() { "$@" >&-; }
+full_stdout() { "$@" > /dev/full; }
+through_pipe() {
+  tool=$1 file=$2
+  shift 2
+  cat "$file" | "$tool" /dev/stdin "$@"
+}
+escaped_name="$(printf 'x\033]2;TITLE\007')"
+
+for tool in "$results" "$hpgl2svg"; do
+  name=$(basename "$tool")
+  case $name in
+    korvel-results) good=$work/good.res expected=$work/good.csv ;;
+    *) good=$stream expected=$work/good.svg ;;
+  esac
+  expect "$name folder" 1 "$work: is a folder, not a file" "$tool" "$work"
+  expect "$name missing" 1 ': cannot be opened: No such file or directory' "$tool" "$work/none"
+  expect "$name read error" 1 'mem: read error: Input/output error' "$tool" /proc/self/mem
+  expect "$name escaped name" 1 'x\\x1b\]2;TITLE\\x07: cannot be opened' "$tool" "$escaped_name"
+  expect "$name full output" 1 'standard output: No space left on device' full_stdout "$tool" "$good"
+  expect "$name closed output" 1 'standard output is closed' closed_stdout "$tool" "$good"
+  expect "$name help on full" 1 'standard output: No space left on device' \
+    full_stdout "$tool" --help
+  expect "$name help" 0 '' "$tool" --help
+  grep -q "^Usage: $name FILE" "$work/out" || fail "$name help text"
+  expect "$name version" 0 '' "$tool" --version
+  [ "$(cat "$work/out")" = "$name $version" ] || fail "$name version text: $(cat "$work/out")"
+  expect "$name pipe" 0 '' through_pipe "$tool" "$good"
+  cmp -s "$work/out" "$expected" || fail "$name output through a pipe"
+  expect "$name file" 0 '' "$tool" "$good"
+  cmp -s "$work/out" "$expected" || fail "$name output of a file"
+done
+
+expect "results zeros" 1 'record 1 does not end with CR LF' timeout 20 "$results" /dev/zero
+expect "results comma" 1 'record 3, column 0 is not blanks' "$results" "$work/comma.res"
+expect "results empty" 0 '' "$results" "$work/empty"
+[ "$(cat "$work/out")" = time ] || fail "results empty: not the header row alone"
+# The plot renders, and refuses what the CSV refuses.
+expect "results plot" 0 '' "$results" "$work/good.res" --svg --codepage=mik
+rsvg-convert "$work/out" > "$work/plot.png" && [ -s "$work/plot.png" ] ||
+  fail "results plot does not render"
+expect "results empty plot" 0 '' "$results" --svg "$work/empty"
+grep -q '>no output point</text>' "$work/out" || fail "results empty plot: no words"
+rsvg-convert "$work/out" > "$work/plot.png" || fail "results empty plot does not render"
+expect "results plot refused" 1 'record 3, column 0 is not blanks' \
+  "$results" "$work/comma.res" --svg
+expect "results plot full output" 1 'standard output: No space left on device' \
+  full_stdout "$results" "$work/good.res" --svg
+expect "results bad code page" 2 'unknown code page' "$results" "$work/good.res" --codepage=850
+
+expect "hpgl2svg zeros" 1 'unknown command "\\x00\\x00" at offset 0' timeout 20 "$hpgl2svg" /dev/zero
+expect "hpgl2svg infinite" 1 'beyond the numbers a picture can hold, from command "PA" at offset 322' \
+  "$hpgl2svg" "$work/infinite.plt"
+expect "hpgl2svg oversized number" 1 'unreadable parameters of command "PA" at offset 3' \
+  "$hpgl2svg" "$work/oversized.plt"
+expect "hpgl2svg refused pipe" 1 'unreadable' through_pipe "$hpgl2svg" "$work/oversized.plt"
+
+# Memory: the peak resident size (not an address-space limit, which the
+# sanitizer build cannot live with) of a large input through a pipe, against
+# that of a small one. Reading the whole input in would grow it by more than
+# the input's size.
+plotter_stream() { printf 'IN;SP1;'; yes 'PD;PU;' | head -n "$1"; }
+results_file() {
+  record "=KORVEL RESULTS"; record "=PLOTBLOCKS"; record "=       0             5"; record "="
+  yes "$(printf '%-70s\r' '   1.0000     -2.500E-03')" | head -n "$1"
+}
+# peak_kb MAKER LINES TOOL [OPTION]: in KB, or nothing when the tool failed.
+peak_kb() {
+  "$1" "$2" | /usr/bin/time -f %M -o "$work/peak" "$3" /dev/stdin ${4:-} > /dev/null &&
+    tail -n 1 "$work/peak"
+}
+for row in "plotter_stream 150000 $hpgl2svg" "results_file 25000 $results" \
+  "results_file 25000 $results --svg"; do
+  # shellcheck disable=SC2086  # one word per field
+  set -- $row
+  small=$(peak_kb "$1" 100 "$3" "${4:-}")
+  large=$(peak_kb "$1" "$2" "$3" "${4:-}")
+  if [ -z "$small" ] || [ -z "$large" ]; then
+    fail "$(basename "$3") ${4:-}: exit code on a large or small input"
+  elif [ $((large - small)) -ge 1024 ]; then
+    fail "$(basename "$3") ${4:-}: peak of $large KB on a large input, $small KB on a small one"
+  fi
+done
+
+[ "$failures" -eq 0 ] && echo "ok   converters: failures, pipes, options"
+exit $failures
