@@ -56,9 +56,9 @@ TEST(ResultsPlot, EachEntryOfTheHeadingInItsStyleAndNamedInTheLegend) {
   const std::string svg = plot(file);
   EXPECT_EQ(legend(svg), (std::vector<std::string>{"block 12", "time", "block 9999"}));
   EXPECT_EQ(data_lines(svg), (std::vector<std::string>{
-                                 "stroke=\"#0097a7\"",
-                                 "stroke=\"#404040\"",
-                                 "stroke=\"#0097a7\" stroke-dasharray=\"8 4\"",
+                                 "stroke=\"#0099cc\"",
+                                 "stroke=\"#555555\"",
+                                 "stroke=\"#0099cc\" stroke-dasharray=\"8 4\"",
                              }));
   // The empty field of Y4 breaks its line into two pieces.
   EXPECT_EQ(matches(svg, "stroke-dasharray=\"8 4\" d=\"(M[^\"]*L[^\"]*)\""),

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "tools/handout_palette.h"
 #include "tools/korvel_results/plot_title.h"
 
 namespace korvel::tools {
@@ -19,19 +20,6 @@ constexpr int kBottom = 450;
 constexpr int kLegendLeft = 640;
 constexpr int kLegendTop = 80;
 constexpr int kLegendSpacing = 24;
-
-// The entries' colours and line styles, as the picture draws them turned
-// for paper: Y1 cyan, Y2 magenta, Y3 (white on the screen) dark grey, Y4
-// cyan dashed.
-struct LineStyle {
-  const char* colour;
-  const char* dashes;  // nothing for a solid line
-};
-constexpr std::array<LineStyle, output::kResultsColumns> kStyles = {{{"#000000", nullptr},
-                                                                     {"#0097a7", nullptr},
-                                                                     {"#c2008a", nullptr},
-                                                                     {"#404040", nullptr},
-                                                                     {"#0097a7", "8 4"}}};
 
 std::optional<double> field_value(const std::string& field) {
   double value = 0;
@@ -64,15 +52,15 @@ std::string entry_name(int entry) {
   return entry == 0 ? "time" : "block " + std::to_string(entry);
 }
 
-void append_style(std::string& out, const LineStyle& style) {
+static_assert(handout::kEntryStyles.size() == output::kResultsColumns);
+
+// Entries are drawn in the model diagram's badge colours, so a handout's two
+// pictures agree.
+void append_style(std::string& out, const handout::EntryStyle& style) {
   out += "fill=\"none\" stroke-width=\"1.5\" stroke=\"";
   out += style.colour;
   out += '"';
-  if (style.dashes) {
-    out += " stroke-dasharray=\"";
-    out += style.dashes;
-    out += '"';
-  }
+  if (style.dashed) out += " stroke-dasharray=\"8 4\"";
 }
 
 }  // namespace
@@ -199,7 +187,7 @@ void ResultsPlot::write_tail(std::string& out) const {
       const auto& entry = survey_.head->entries[k];
       if (!entry) continue;
       out += "<path ";
-      append_style(out, kStyles[k]);
+      append_style(out, handout::kEntryStyles[k]);
       out += " d=\"M" + number(kLegendLeft) + " " + number(y) + " h30\"/>\n";
       out += "<text x=\"" + number(kLegendLeft + 38) + "\" y=\"" + number(y) + "\" dy=\"4\">" +
              entry_name(*entry) + "</text>\n";
@@ -224,7 +212,7 @@ bool ResultsPlot::write(std::string_view bytes, std::string& out) {
       line_.lifted = true;
       line_.begun = false;
       out += "<path ";
-      append_style(out, kStyles[line_.entry]);
+      append_style(out, handout::kEntryStyles[line_.entry]);
       out += " d=\"";
     }
   }
