@@ -1,22 +1,18 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "korvel/model/block_type.h"
 
 namespace korvel::catalogue {
-
-inline constexpr int kTypeCount = 73;
-inline constexpr std::uint8_t kFnc = 9;
-inline constexpr std::uint8_t kDat = 63;
 
 // One row per type, indexed by type code; row 0 is an unused placeholder.
 // A new type needs its row here and its routine in the run layer's table.
 // In the reference texts x is the input sum (inverted inputs subtracted), u1,
 // u2, ... the inputs in the order typed, t the simulation time, h the step
 // DELTA, y the output.
-inline constexpr std::array<BlockType, kTypeCount + 1> kBlockTypes{{
+inline constexpr BlockType kBlockTypes[] = {
     {},
     {.code = 1,
      .name = "ABS",
@@ -911,7 +907,11 @@ inline constexpr std::array<BlockType, kTypeCount + 1> kBlockTypes{{
                  "K) or holds",
      .inputs = "u1 the clock, u2 J, u3 K",
      .parameters = {{{"initial output"}}}},
-}};
+};
+
+inline constexpr int kTypeCount = static_cast<int>(std::size(kBlockTypes)) - 1;
+inline constexpr std::uint8_t kFnc = 9;
+inline constexpr std::uint8_t kDat = 63;
 
 // The checks that keep every row's named fields in step with its attribute
 // bytes and its reference text.
@@ -950,7 +950,7 @@ constexpr bool all_rows(bool (*check)(const BlockType&)) {
 }
 
 static_assert(all_rows([](const BlockType& t) {
-                return t.code == &t - kBlockTypes.data() && t.name.size() == 3;
+                return t.code == &t - kBlockTypes && t.name.size() == 3;
               }),
               "a row out of its place or with a name not of three characters");
 static_assert(all_rows(fields_match_bytes), "named fields disagree with the attribute bytes");
