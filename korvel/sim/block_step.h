@@ -16,7 +16,8 @@ namespace korvel::sim {
 // Each routine's named step, defined beside the routine, is this evaluation
 // flattened, so the routine and its arithmetic are compiled into the step.
 template <BlockRoutine routine, InputUse use>
-inline bool evaluate_block(const PlannedBlock& b, StepContext& context, RunMemo* memo) {
+[[nodiscard]] inline bool evaluate_block(const PlannedBlock& b, StepContext& context,
+                                         RunMemo* memo) {
   constexpr bool kValues = use == InputUse::kValues || use == InputUse::kValuesAndSum;
   constexpr bool kSum = use == InputUse::kSum || use == InputUse::kValuesAndSum;
   const PlannedInput* inputs = context.inputs + b.first_input;
