@@ -353,7 +353,7 @@ void BM_FloatTwinRun(benchmark::State& state) {
   generate_model(m.store, static_cast<int>(state.range(0)) / 10);
   if (sort_model(m.store, m.text) != SortOutcome::kSorted) state.SkipWithError("not sorted");
   sim::RunPlan plan;
-  plan.build(m.store, m.run, sim::step_for);
+  if (!plan.build(m.store, m.run, sim::step_for)) state.SkipWithError("no run plan");
   FloatRun run = float_twin(plan, m.store);
   for (auto _ : state) {
     float_run(run, console);

@@ -41,16 +41,16 @@ class ModelEditor {
   void list_sub_command(std::string_view line);
   void repeat_range();
   int ask_block_number(std::string_view prompt);
-  bool add_record(std::uint32_t length);
+  [[nodiscard]] bool add_record(std::uint32_t length);
 
   // Parameter phase.
   void parameter_line(std::string_view line);
   void function_table(std::uint32_t offset, std::string_view line, std::size_t pos);
-  bool point_entry(std::uint32_t offset, std::string_view line, std::size_t pos);
+  [[nodiscard]] bool point_entry(std::uint32_t offset, std::string_view line, std::size_t pos);
   void check_table(std::uint32_t offset);
 
   // Plot phase.
-  bool plot_entry_line(int entry, std::string_view line, PlotMode mode);
+  [[nodiscard]] bool plot_entry_line(int entry, std::string_view line, PlotMode mode);
   void empty_plot_entry(int entry);
 
   ModelStore& store_;

@@ -99,7 +99,8 @@ void ModelEditor::structure_block_line(std::string_view line) {
     return;
   }
   if (pos + 1 < line.size() && folded(line[pos]) == 'D' && line[pos + 1] == '\r') {
-    store_.delete_block(number->value);
+    // Deleting a block that is not there changes nothing and says nothing.
+    static_cast<void>(store_.delete_block(number->value));
     return;
   }
   auto block = parse_block_line(number->value, line, pos);
@@ -113,7 +114,7 @@ void ModelEditor::structure_block_line(std::string_view line) {
     return;
   }
   build_record(*block, store_.free_area());
-  add_record(length);
+  static_cast<void>(add_record(length));  // a full store has been told already
 }
 
 // Adds the record built in the free area; false (after the message) when the

@@ -108,7 +108,7 @@ class ModelStore {
   AddOutcome add_built_record();
 
   // Removes block n; false (and nothing changed) when it is absent.
-  bool delete_block(std::int16_t n);
+  [[nodiscard]] bool delete_block(std::int16_t n);
 
   // Block count 0, no records; DELTA and FINAL TIME 1.0; every plot entry empty
   // by number only (minimum and maximum keep their bits).
@@ -123,7 +123,7 @@ class ModelStore {
   // block count of the header, walks that many records and sets the end of
   // records. A record walk that does not fit the image (bad lengths or types)
   // leaves an empty model and returns false.
-  bool adopt_loaded_image();
+  [[nodiscard]] bool adopt_loaded_image();
   // Appends a copy of the record at `source` (anywhere in the image, e.g. a
   // loaded image in the free area) after the last record. The caller has
   // checked that its number is not present. False when it does not fit.

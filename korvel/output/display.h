@@ -19,7 +19,7 @@ class Display : public PointDevice {
   Display(GraphicsScreen& screen, CurveState& curves, const bool& dot_display, TextIo& text)
       : screen_(screen), curves_(curves), dot_display_(dot_display), text_(text) {}
 
-  bool point(const PlotFrame& frame, std::uint8_t output_mode) override;
+  [[nodiscard]] bool point(const PlotFrame& frame, std::uint8_t output_mode) override;
 
  private:
   void draw_entry(const PlotFrame& frame, int entry, std::int16_t x);

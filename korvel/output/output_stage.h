@@ -20,12 +20,12 @@ class OutputStage {
  public:
   OutputStage(TextIo& text, const PointDevices& devices) : text_(text), devices_(devices) {}
 
-  bool step(const PlotFrame& frame, std::uint8_t output_mode, std::int16_t interval,
-            std::int16_t& counter);
+  [[nodiscard]] bool step(const PlotFrame& frame, std::uint8_t output_mode, std::int16_t interval,
+                          std::int16_t& counter);
 
  private:
   bool in_window(const PlotFrame& frame) const;
-  bool to_device(const PlotFrame& frame, std::uint8_t output_mode);
+  [[nodiscard]] bool to_device(const PlotFrame& frame, std::uint8_t output_mode);
 
   TextIo& text_;
   PointDevices devices_;

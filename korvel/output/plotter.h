@@ -31,7 +31,7 @@ class Plotter : public PointDevice {
 
   // Mode 7: a dot with pen 1 for every Y entry; modes 9 to 12: the line of
   // Y entry mode - 8.
-  bool point(const PlotFrame& frame, std::uint8_t output_mode) override;
+  [[nodiscard]] bool point(const PlotFrame& frame, std::uint8_t output_mode) override;
 
  private:
   void send(std::string_view text);

@@ -10,7 +10,7 @@ class PointDevice {
  public:
   virtual ~PointDevice() = default;
   // Returns false when the device could not take the point (a full disk).
-  virtual bool point(const PlotFrame& frame, std::uint8_t output_mode) = 0;
+  [[nodiscard]] virtual bool point(const PlotFrame& frame, std::uint8_t output_mode) = 0;
 };
 
 // The point devices of a run. A device left null drops the points of its

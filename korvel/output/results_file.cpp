@@ -87,12 +87,13 @@ bool ResultsFile::write(const ResultsRecord& record) {
 bool ResultsFile::point(const PlotFrame& frame, std::uint8_t output_mode) {
   if (!first_point_) {
     // Whether the heading reached the disk shows with the first data record.
-    write(date_record(date_, model_file_name_));
-    write(plot_blocks_record());
-    write(block_numbers_record(frame));
-    write(closing_heading_record());
+    static_cast<void>(write(date_record(date_, model_file_name_)));
+    static_cast<void>(write(plot_blocks_record()));
+    static_cast<void>(write(block_numbers_record(frame)));
+    static_cast<void>(write(closing_heading_record()));
   }
-  if (display_ != nullptr) display_->point(frame, output_mode);
+  // The display takes every point.
+  if (display_ != nullptr) static_cast<void>(display_->point(frame, output_mode));
   first_point_ = true;
   if (write(data_record(frame))) return true;
   text_.message(kDiskFullMessage);

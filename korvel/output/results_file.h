@@ -46,10 +46,10 @@ class ResultsFile : public PointDevice {
         first_point_(first_point),
         display_(display) {}
 
-  bool point(const PlotFrame& frame, std::uint8_t output_mode) override;
+  [[nodiscard]] bool point(const PlotFrame& frame, std::uint8_t output_mode) override;
 
  private:
-  bool write(const ResultsRecord& record);
+  [[nodiscard]] bool write(const ResultsRecord& record);
 
   platform::FileWriter& file_;
   TextIo& text_;

@@ -13,8 +13,8 @@ namespace korvel::sim {
 // sees only this declaration.
 template <BlockRoutine routine, InputUse use>
 struct CompiledStep {
-  [[gnu::flatten]] static bool evaluate(const PlannedBlock& block, StepContext& context,
-                                        RunMemo* memo);
+  [[nodiscard, gnu::flatten]] static bool evaluate(const PlannedBlock& block, StepContext& context,
+                                                   RunMemo* memo);
 };
 
 }  // namespace korvel::sim

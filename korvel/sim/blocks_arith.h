@@ -110,7 +110,7 @@ inline std::int16_t first_word(Real x) {
 }
 
 // Stores `y` as the output when the chain succeeded.
-inline bool finish(BlockCall& call, Arith& a, Real y) {
+[[nodiscard]] inline bool finish(BlockCall& call, Arith& a, Real y) {
   if (!a.ok()) return false;
   call.block.set_output(y);
   return true;

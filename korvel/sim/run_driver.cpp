@@ -118,7 +118,9 @@ bool RunDriver::output() {
     std::int16_t echo_counter = counter_before;
     const bool printer = run_.text.printer_switch();
     run_.text.printer_off();
-    output_.step(plan_.frame(), output::mode::kNumeric, run_.output_interval, echo_counter);
+    // A numeric line has no device that could fail.
+    static_cast<void>(
+        output_.step(plan_.frame(), output::mode::kNumeric, run_.output_interval, echo_counter));
     if (printer) run_.text.printer_on();
   }
   return true;

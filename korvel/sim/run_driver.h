@@ -38,11 +38,11 @@ class RunDriver {
  private:
   enum class StepEnd : std::uint8_t { kNext, kCompleted, kStopped };
 
-  bool set_up(RunMode mode, std::uint8_t output_mode);
+  [[nodiscard]] bool set_up(RunMode mode, std::uint8_t output_mode);
   StepEnd step();
-  bool evaluate();
-  bool latch();
-  bool output();
+  [[nodiscard]] bool evaluate();
+  [[nodiscard]] bool latch();
+  [[nodiscard]] bool output();
   StepEnd poll_keyboard();
   StepEnd advance_time();
   StepEnd calculation_error(std::int16_t block_number);

@@ -85,7 +85,7 @@ class RunPlan {
   // blocks, an input names a missing block or the execution order list does
   // not name the model's records; the store is then unchanged. On success
   // plot entries naming missing blocks have been set to empty (30000).
-  bool build(ModelStore& store, RunState& run, StepLookup steps);
+  [[nodiscard]] bool build(ModelStore& store, RunState& run, StepLookup steps);
 
   std::span<const PlannedBlock> blocks() const { return blocks_; }
   // The latches of the history blocks, in execution order.
@@ -100,7 +100,7 @@ class RunPlan {
   std::span<RunMemo> memos() { return memos_; }
 
  private:
-  bool resolve_records(ModelStore& store, RunState& run, StepLookup steps);
+  [[nodiscard]] bool resolve_records(ModelStore& store, RunState& run, StepLookup steps);
   void resolve_plot_entries(ModelStore& store, RunState& run);
 
   std::vector<PlannedBlock> blocks_;
