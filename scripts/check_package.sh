@@ -13,7 +13,7 @@ trap 'rm -rf "$root"' EXIT
 (cd "$build" && cpack -G DEB > /dev/null)
 package=$(ls -t "$build"/korvel_*.deb | head -n 1)
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libsdl2 libpng; do
+for library in libsdl2 libpng libgvc libcgraph; do
   case "$depends" in
     *"$library"*) ;;
     *) echo "package does not depend on $library: $depends"; exit 1 ;;

@@ -196,6 +196,19 @@ TEST(Diagram, ASelfFedBlockIsALoopUnlessItHoldsState) {
   EXPECT_EQ(graph.edge_attributes.at({"b2", "b2", "+"}).at("constraint"), "false");
 }
 
+TEST(Diagram, AnInputFromOneLoopIntoAnotherIsOnNeither) {
+  ModelStore store;
+  store.new_model();
+  testing::add_lines(store, {"1,GAI,2", "2,GAI,1", "3,GAI,4,1", "4,GAI,3"});
+  const Parsed graph = parsed(drawn(model_file(store), Format::kDot).bytes);
+  for (const char* node : {"b1", "b2", "b3", "b4"}) {
+    EXPECT_EQ(graph.nodes.at(node).at("color"), "red") << node;
+  }
+  EXPECT_EQ(graph.edge_attributes.at({"b2", "b1", "+"}).at("color"), "red");
+  EXPECT_EQ(graph.edge_attributes.at({"b4", "b3", "+"}).at("color"), "red");
+  EXPECT_EQ(graph.edge_attributes.at({"b1", "b3", "+"}).at("color"), "black");
+}
+
 // Labels: comments through the code page with control bytes as glyphs and
 // the XML specials escaped; parameters by name in the program's number text;
 // the badges of the plot entries on the blocks they name.

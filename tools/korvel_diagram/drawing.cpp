@@ -3,7 +3,6 @@
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -140,11 +139,7 @@ Graph build(const ModelGraph& graph, std::string_view title, platform::CodePage 
       if (input.subtracted) set(edge, "headlabel", "\u2212");
       if (undefined) set(edge, "style", "dashed");
       if (loops.feedback[i][k]) set(edge, "constraint", "false");
-      const auto source =
-          std::find_if(graph.blocks.begin(), graph.blocks.end(),
-                       [&](const DiagramBlock& b) { return b.number == input.block; });
-      if (loops.algebraic[i] && source != graph.blocks.end() &&
-          loops.algebraic[static_cast<std::size_t>(source - graph.blocks.begin())]) {
+      if (loops.algebraic_input[i][k]) {
         set(edge, "color", kLoopColour);
       }
     }

@@ -9,7 +9,7 @@
 namespace korvel::diagram {
 namespace {
 
-// sources[v]: the blocks (indices) whose outputs feed block v.
+// sources[v][k]: the block (index) input k of block v names, -1 for none.
 using Sources = std::vector<std::vector<int>>;
 
 Sources sources_of(const ModelGraph& graph) {
@@ -21,7 +21,7 @@ Sources sources_of(const ModelGraph& graph) {
   for (std::size_t v = 0; v < graph.blocks.size(); ++v) {
     for (const BlockInput& input : graph.blocks[v].inputs) {
       const auto found = index_of.find(input.block);
-      if (found != index_of.end()) sources[v].push_back(found->second);
+      sources[v].push_back(found == index_of.end() ? -1 : found->second);
     }
   }
   return sources;
@@ -54,7 +54,7 @@ std::vector<int> components(const Sources& sources, const std::vector<bool>& kep
       auto& [v, next] = walk.back();
       if (next < sources[v].size()) {
         const int u = sources[v][next++];
-        if (!kept[u]) continue;
+        if (u < 0 || !kept[u]) continue;
         if (u == v) cyclic[v] = true;
         if (order[u] < 0) {
           order[u] = low[u] = visited++;
@@ -88,6 +88,21 @@ std::vector<int> components(const Sources& sources, const std::vector<bool>& kep
   return component;
 }
 
+// Per block, per input: the input comes from a block of the same component
+// and so lies on one of its cycles.
+std::vector<std::vector<bool>> inputs_on_cycles(const Sources& sources,
+                                                const std::vector<int>& component,
+                                                const std::vector<bool>& cyclic) {
+  std::vector<std::vector<bool>> on_cycle(sources.size());
+  for (std::size_t v = 0; v < sources.size(); ++v) {
+    for (const int u : sources[v]) {
+      on_cycle[v].push_back(u >= 0 && cyclic[v] && component[v] >= 0 &&
+                            component[static_cast<std::size_t>(u)] == component[v]);
+    }
+  }
+  return on_cycle;
+}
+
 }  // namespace
 
 LoopAnalysis analyse_loops(const ModelGraph& graph) {
@@ -100,20 +115,15 @@ LoopAnalysis analyse_loops(const ModelGraph& graph) {
   // Without the history blocks only the cycles that pass none remain.
   std::vector<bool> instantaneous(n);
   for (std::size_t v = 0; v < n; ++v) instantaneous[v] = !history[v];
-  components(sources, instantaneous, analysis.algebraic);
+  const std::vector<int> loops = components(sources, instantaneous, analysis.algebraic);
+  analysis.algebraic_input = inputs_on_cycles(sources, loops, analysis.algebraic);
 
+  // An input into a history block that lies on a cycle closes it.
   std::vector<bool> on_cycle;
-  const std::vector<int> component = components(sources, std::vector<bool>(n, true), on_cycle);
-  std::map<int, int> index_of;
-  for (std::size_t i = 0; i < n; ++i) index_of[graph.blocks[i].number] = static_cast<int>(i);
-  analysis.feedback.resize(n);
+  const std::vector<int> cycles = components(sources, std::vector<bool>(n, true), on_cycle);
+  analysis.feedback = inputs_on_cycles(sources, cycles, on_cycle);
   for (std::size_t v = 0; v < n; ++v) {
-    for (const BlockInput& input : graph.blocks[v].inputs) {
-      const auto found = index_of.find(input.block);
-      const bool closes = history[v] && on_cycle[v] && found != index_of.end() &&
-                          component[static_cast<std::size_t>(found->second)] == component[v];
-      analysis.feedback[v].push_back(closes);
-    }
+    if (!history[v]) analysis.feedback[v].assign(analysis.feedback[v].size(), false);
   }
   return analysis;
 }

@@ -12,6 +12,8 @@ namespace korvel::diagram {
 struct LoopAnalysis {
   // On a cycle that passes no history block: an algebraic loop.
   std::vector<bool> algebraic;
+  // Per block, per input: the input is part of such a cycle.
+  std::vector<std::vector<bool>> algebraic_input;
   // Per block, per input: the input feeds a history block from a block that
   // depends on it, so the edge closes a cycle and is drawn as feedback.
   std::vector<std::vector<bool>> feedback;
