@@ -37,11 +37,17 @@ std::vector<std::uint8_t> model_file(const ModelStore& store) {
   return {store.image(), store.image() + size};
 }
 
+// One context for the test program, as for the tool (see GraphvizContext).
+const GraphvizContext& graphviz() {
+  static const GraphvizContext context;
+  return context;
+}
+
 Drawing drawn(std::span<const std::uint8_t> bytes, Format format, CodePage page = CodePage::k437) {
   ReadModel read = read_model_file(bytes);
   EXPECT_TRUE(read.model) << read.refusal;
   if (!read.model) return {};
-  return draw(graph_of(*read.model), "TEST.MOD", format, page);
+  return draw(graph_of(*read.model), "TEST.MOD", format, page, graphviz());
 }
 
 // An edge as a script reads it from the graph description.

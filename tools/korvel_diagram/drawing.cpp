@@ -28,10 +28,6 @@ struct GraphCloser {
 };
 using Graph = std::unique_ptr<Agraph_t, GraphCloser>;
 
-struct ContextCloser {
-  void operator()(GVC_t* c) const { gvFreeContext(c); }
-};
-
 void set(void* object, const char* name, const std::string& value) {
   agset(object, text(name), text(value.c_str()));
 }
@@ -161,8 +157,14 @@ std::string dot_text(Agraph_t* g) {
 
 }  // namespace
 
+GraphvizContext::GraphvizContext() : context_(gvContext()) {}
+
+GraphvizContext::~GraphvizContext() {
+  gvFreeContext(context_);
+}
+
 Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
-             platform::CodePage page) {
+             platform::CodePage page, const GraphvizContext& graphviz) {
   Drawing drawing;
   if (format == Format::kDot) {
     const Graph g = build(graph, title, page);
@@ -171,24 +173,23 @@ Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
     if (!drawing.ok) drawing.error = "the graph description could not be written";
     return drawing;
   }
-  // The context outlives the graph it lays out.
-  const std::unique_ptr<GVC_t, ContextCloser> context(gvContext());
+  GVC_t* context = graphviz.get();
   const Graph g = build(graph, title, page);
-  if (gvLayout(context.get(), g.get(), "dot") != 0) {
+  if (gvLayout(context, g.get(), "dot") != 0) {
     drawing.error = "Graphviz could not lay the graph out";
     return drawing;
   }
   const char* renderer = format == Format::kPng ? "png" : "svg";
   char* data = nullptr;
   unsigned int length = 0;
-  if (gvRenderData(context.get(), g.get(), renderer, &data, &length) == 0) {
+  if (gvRenderData(context, g.get(), renderer, &data, &length) == 0) {
     drawing.bytes.assign(data, length);
     drawing.ok = true;
   } else {
     drawing.error = std::string("Graphviz could not render ") + renderer;
   }
   gvFreeRenderData(data);
-  gvFreeLayout(context.get(), g.get());
+  gvFreeLayout(context, g.get());
   return drawing;
 }
 

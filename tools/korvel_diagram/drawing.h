@@ -6,7 +6,24 @@
 #include "korvel/platform/code_page.h"
 #include "tools/korvel_diagram/model_graph.h"
 
+struct GVC_s;
+
 namespace korvel::diagram {
+
+// Graphviz's context with its plugins. Make one for the whole process and
+// keep it: the text layout under Graphviz keeps the last font name it saw,
+// and a later context would read it after a freed one released it.
+class GraphvizContext {
+ public:
+  GraphvizContext();
+  ~GraphvizContext();
+  GraphvizContext(const GraphvizContext&) = delete;
+  GraphvizContext& operator=(const GraphvizContext&) = delete;
+  GVC_s* get() const { return context_; }
+
+ private:
+  GVC_s* context_;
+};
 
 enum class Format { kSvg, kPng, kDot };
 
@@ -22,6 +39,6 @@ struct Drawing {
 // description itself, without a layout, so that it does not depend on the
 // fonts installed.
 Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
-             platform::CodePage page);
+             platform::CodePage page, const GraphvizContext& graphviz);
 
 }  // namespace korvel::diagram

@@ -118,8 +118,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "korvel-diagram: %s: %s\n", path, read.refusal.c_str());
     return 1;
   }
-  const auto drawing = korvel::diagram::draw(korvel::diagram::graph_of(*read.model),
-                                             base_name(path), options->format, options->page);
+  const korvel::diagram::GraphvizContext graphviz;
+  const auto drawing =
+      korvel::diagram::draw(korvel::diagram::graph_of(*read.model), base_name(path),
+                            options->format, options->page, graphviz);
   if (!drawing.ok) {
     std::fprintf(stderr, "korvel-diagram: %s: %s\n", path, drawing.error.c_str());
     return 1;
