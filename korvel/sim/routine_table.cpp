@@ -110,15 +110,15 @@ constexpr std::array<RoutineEntry, catalogue::kTypeCount + 1> kRoutines{{
     entry<jk_flip_flop, InputUse::kValues>("JK"),          // 73
 }};
 
+// Every entry made by `entry` has its routine and step, and a missing one is
+// the empty entry, whose name matches no type. (Names, not the pointers, are
+// compared: a function's address is no constant expression in an
+// instrumented build.)
 constexpr bool every_type_has_its_entry() {
   for (int code = 1; code <= catalogue::kTypeCount; ++code) {
-    const RoutineEntry& e = kRoutines[code];
-    if (e.routine == nullptr || e.step == nullptr ||
-        e.type_name != catalogue::kBlockTypes[code].typed_name()) {
-      return false;
-    }
+    if (kRoutines[code].type_name != catalogue::kBlockTypes[code].typed_name()) return false;
   }
-  return kRoutines[0].routine == nullptr;
+  return kRoutines[0].type_name.empty();
 }
 static_assert(every_type_has_its_entry(), "a block type without its routine, or out of order");
 
