@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cstdint>
 
+#include "korvel/platform/code_page.h"
 #include "korvel/platform/console.h"
 #include "korvel/platform/linux/buffered_output.h"
-#include "korvel/platform/code_page.h"
 #include "korvel/platform/linux/picture_keys.h"
 
 namespace korvel::platform {
