@@ -145,9 +145,10 @@ var Module = (function () {
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   };
-  const button = (label, action) => {
+  const button = (label, action, kind) => {
     const made = document.createElement('button');
     made.type = 'button';
+    made.className = kind;
     made.textContent = label;
     made.addEventListener('click', action);
     return made;
@@ -157,16 +158,17 @@ var Module = (function () {
     list.replaceChildren();
     for (const name of folderNames()) {
       const row = list.insertRow();
+      row.dataset.name = name;
       const nameCell = row.insertCell();
       nameCell.className = 'name';
       nameCell.textContent = name;
       row.insertCell().append(
-        button('Download', () => download(name, Module.FS.readFile(`${FOLDER}/${name}`))),
+        button('Download', () => download(name, Module.FS.readFile(`${FOLDER}/${name}`)), 'download'),
         button('Delete', () => {
           Module.FS.unlink(`${FOLDER}/${name}`);
           saveFolder();
           listFiles();
-        }));
+        }, 'delete'));
     }
   };
   // The reason a name cannot be used, or nothing.

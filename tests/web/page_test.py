@@ -7,10 +7,12 @@ every distinct picture shown while the page waits must equal the Linux
 program's snapshot at that point.
 
 Usage: page_test.py KORVEL WEB_FOLDER SOURCE_DIR
+(KORVEL_WEB_SCREENSHOT=FILE.png keeps a screenshot of the page's first picture)
 """
 import base64
 import functools
 import http.server
+import os
 import pathlib
 import re
 import shutil
@@ -27,6 +29,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
 KORVEL, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
+# Where to keep a screenshot of the page showing the first picture (for the README).
+SCREENSHOT = os.environ.get("KORVEL_WEB_SCREENSHOT")
 EXAMPLES = SOURCE / "examples"
 DAMAGED_MODEL = b"\x07\x00" + b"\xff" * 40
 
@@ -109,7 +113,7 @@ def linux_session(keys, inputs, folder):
     return result.stdout.decode("latin-1"), sorted(pictures.glob("*.png"))
 
 
-def wait_for(driver, script, timeout=30):
+def wait_for(driver, script, timeout=20):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         if driver.execute_script("return " + script):
@@ -144,15 +148,17 @@ def web_session(driver, keys, line_by_line):
     pictures = []
     if not line_by_line:
         driver.execute_script("korvel.type(arguments[0])", text)
-        wait_for(driver, "korvel.ended()", 60)
+        wait_for(driver, "korvel.ended()")
         return driver.execute_script("return korvel.transcript()"), pictures
     for line in text.splitlines(keepends=True):
         driver.execute_script("korvel.type(arguments[0])", line)
-        wait_for(driver, "korvel.waiting() || korvel.ended()", 60)
+        wait_for(driver, "korvel.waiting() || korvel.ended()")
         if driver.execute_script("return korvel.graphics()"):
             picture = base64.b64decode(driver.execute_script("return korvel.picture()"))
             if not pictures or pictures[-1] != picture:
                 pictures.append(picture)
+                if len(pictures) == 1 and SCREENSHOT:
+                    driver.save_screenshot(SCREENSHOT)
     return driver.execute_script("return korvel.transcript()"), pictures
 
 
@@ -178,6 +184,37 @@ def browser(profile, downloads):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+def kept_after_reload(driver, address, files):
+    """The files the last session wrote are still in the folder after a reload."""
+    wait_for(driver, "korvel.saved()")
+    open_page(driver, address)
+    for written in files:
+        page_file = bytes(driver.execute_script("return korvel.readFile(arguments[0])", written.name))
+        check(page_file == written.read_bytes(), f"{written.name} kept after a reload")
+
+
+def downloaded(driver, name, downloads):
+    driver.find_element(By.CSS_SELECTOR, f'tr[data-name="{name}"] button.download').click()
+    target = downloads / name
+    end = time.monotonic() + 10
+    while time.monotonic() < end and not target.exists():
+        time.sleep(0.05)
+    time.sleep(0.1)
+    return target.read_bytes() if target.exists() else b""
+
+
+def blank_stops_a_stalled_run(driver, address):
+    """A run whose time no longer advances draws nothing new; the blank still stops it."""
+    empty_folder(driver)
+    open_page(driver, address)
+    keys = (SOURCE / "docs/korvel/first-model.keys").read_text().split("0.05,10\n")[0]
+    driver.execute_script("korvel.type(arguments[0])", keys + "0.00001,1000\nSD\n")
+    time.sleep(1.5)
+    running = not driver.execute_script("return korvel.waiting()")
+    driver.execute_script("korvel.key(' ')")
+    check(running and wait_for(driver, "korvel.waiting()", 5), "the blank key stops a stalled run")
+
+
 def main():
     work = pathlib.Path(tempfile.mkdtemp(prefix="korvel-web-test-"))
     server = serve(WEB)
@@ -185,18 +222,23 @@ def main():
     downloads = work / "downloads"
     downloads.mkdir()
     driver = browser(work / "profile", downloads)
+    driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
     try:
+        check(open_page(driver, (WEB / "korvel.html").as_uri()), "the page opened from disk reaches the start menu")
         started = time.monotonic()
         check(open_page(driver, address), "the page reaches the start menu")
         print(f"     start menu after {time.monotonic() - started:.2f} s", flush=True)
+        blank_stops_a_stalled_run(driver, address)
+        written_before = []
 
         for number, (name, keys, inputs, line_by_line) in enumerate(SESSIONS):
             folder = work / f"linux-{number}"
             folder.mkdir()
             expected, snapshots = linux_session(keys, inputs, folder)
-            if number > 0:
-                empty_folder(driver)
-                open_page(driver, address)
+            if written_before:
+                kept_after_reload(driver, address, written_before)
+            empty_folder(driver)
+            open_page(driver, address)
             if inputs:
                 upload(driver, inputs, work / f"upload-{number}")
             typed = time.monotonic()
@@ -211,11 +253,10 @@ def main():
                         break
                 else:
                     print(f"     lengths: page {len(transcript)}, linux {len(expected)}")
-            for written in sorted(folder.glob("*.MOD")):
-                if written.name in inputs:
-                    continue
-                page_file = bytes(driver.execute_script("return korvel.readFile(arguments[0])", written.name))
-                check(page_file == written.read_bytes(), f"{name}: {written.name} as Linux writes it")
+            written_before = [f for f in sorted(folder.glob("*.MOD")) if f.name not in inputs]
+            for written in written_before:
+                page_file = downloaded(driver, written.name, downloads)
+                check(page_file == written.read_bytes(), f"{name}: {written.name} downloaded as Linux writes it")
             if line_by_line:
                 check(len(pictures) == len(snapshots),
                       f"{name}: {len(pictures)} pictures shown, {len(snapshots)} snapshots")
