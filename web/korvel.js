@@ -120,6 +120,8 @@ var Module = (function () {
   const turns = new MessageChannel();
   const waitingTurns = [];
   turns.port1.onmessage = () => waitingTurns.shift()();
+  // Milliseconds a run spent away in the browser's turns and drawing (for the benchmark).
+  const spent = { turns: 0, drawing: 0, count: 0 };
 
   // The folder in the browser's storage.
   let saving = false;
@@ -230,10 +232,17 @@ var Module = (function () {
       return new Promise((resume) => { wake = resume; });
     },
     yieldTurn() {
-      return new Promise((resume) => { waitingTurns.push(resume); turns.port2.postMessage(0); });
+      const left = performance.now();
+      spent.count += 1;
+      return new Promise((resume) => {
+        waitingTurns.push(() => { spent.turns += performance.now() - left; resume(); });
+        turns.port2.postMessage(0);
+      });
     },
     showPicture(memory, graphics) {
+      const began = performance.now();
       if (graphics) drawPicture(memory);
+      spent.drawing += performance.now() - began;
       if (graphics === graphicsShown) return;
       graphicsShown = graphics;
       canvas.hidden = !graphics;
@@ -276,6 +285,7 @@ var Module = (function () {
       return btoa(rgb);
     },
     waiting: () => wake !== null,
+    spent: () => Object.assign({}, spent),
     saved: () => !saving && !saveAgain,
     keepFolder: () => { saveFolder(); listFiles(); },
     files: () => folderNames(),
