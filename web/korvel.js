@@ -199,6 +199,20 @@ var Module = (function () {
       });
     }
   };
+  const hexBytes = (hex) => Uint8Array.from(hex.match(/../g) || [], (pair) => parseInt(pair, 16));
+  for (const [name, hex] of Object.entries(window.korvelExamples || {})) {
+    element('examples').append(button(name, () => {
+      try {
+        Module.FS.writeFile(`${FOLDER}/${name}`, hexBytes(hex));
+      } catch (error) {
+        status(`${name}: could not be stored (storage full?).`);
+        return;
+      }
+      status(`${name} put into the folder.`);
+      saveFolder();
+      listFiles();
+    }, 'example'));
+  }
   element('upload').addEventListener('change', (event) => { upload(event.target.files); event.target.value = ''; });
   const panel = element('files');
   panel.addEventListener('dragover', (event) => { event.preventDefault(); panel.classList.add('dropping'); });

@@ -203,6 +203,13 @@ def downloaded(driver, name, downloads):
     return target.read_bytes() if target.exists() else b""
 
 
+def example_put_with_one_click(driver):
+    driver.find_element(By.XPATH, '//div[@id="examples"]/button[text()="FIRST.MOD"]').click()
+    wait_for(driver, "korvel.files().includes('FIRST.MOD')", 5)
+    page_file = bytes(driver.execute_script("return korvel.readFile('FIRST.MOD')"))
+    check(page_file == (EXAMPLES / "FIRST.MOD").read_bytes(), "an example's model file put with one click")
+
+
 def blank_stops_a_stalled_run(driver, address):
     """A run whose time no longer advances draws nothing new; the blank still stops it."""
     empty_folder(driver)
@@ -228,6 +235,7 @@ def main():
         started = time.monotonic()
         check(open_page(driver, address), "the page reaches the start menu")
         print(f"     start menu after {time.monotonic() - started:.2f} s", flush=True)
+        example_put_with_one_click(driver)
         blank_stops_a_stalled_run(driver, address)
         written_before = []
 
