@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-files=$(find korvel pelira tools tests bench fuzz -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+files=$(find korvel pelira tools tests bench fuzz web -path web/node_modules -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print | sort)
 if [ "${1:-}" = --fix ]; then
   # shellcheck disable=SC2086  # one word per file
   clang-format -i $files

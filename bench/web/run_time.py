@@ -1,0 +1,95 @@
+"""Time per block-step of a run in KORVEL's web page against the native program.
+
+A chain of BLOCKS blocks (integrators and gains after a constant) runs STEPS
+steps with SD in a headless Chromium and, on the same keys, in the native
+program with piped input (the run's time is the session's time less that of
+the same session without the run). Prints both times per block-step, their
+ratio, and the share of the page's run spent drawing and in the browser's turns.
+
+Usage: run_time.py KORVEL WEB_FOLDER [BLOCKS [STEPS]]
+"""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+KORVEL, WEB = (pathlib.Path(arg).resolve() for arg in sys.argv[1:3])
+BLOCKS = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
+STEPS = int(sys.argv[4]) if len(sys.argv) > 4 else 2000
+
+
+def model_keys():
+    lines = ["K", "1,CON", "2,INT,1,-3", "3,GAI,2"]
+    for block in range(4, BLOCKS + 1):
+        lines.append(f"{block},{'INT' if block % 2 else 'GAI'},{block - 1}")
+    delta = 0.001
+    lines += ["", "1,1", "3,0.5", "", "0,0,10", "2,0,2.5", "", "", "", f"{delta},{delta * (STEPS - 1)}"]
+    return "".join(line + "\n" for line in lines)
+
+
+def native_seconds(keys):
+    def session(text):
+        with tempfile.TemporaryDirectory() as folder:
+            began = time.perf_counter()
+            subprocess.run([str(KORVEL), "--display=none"], input=text.encode(), cwd=folder,
+                           capture_output=True, check=True)
+            return time.perf_counter() - began
+    with_run = min(session(keys + "SD\n\nA\nY\n") for _ in range(3))
+    without = min(session(keys + "A\nY\n") for _ in range(3))
+    return with_run - without
+
+
+def page_seconds(keys):
+    options = webdriver.ChromeOptions()
+    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 f"--user-data-dir={tempfile.mkdtemp()}"):
+        options.add_argument(flag)
+    options.binary_location = "/usr/bin/chromium"
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    try:
+        driver.get((WEB / "korvel.html").as_uri())
+        wait = "return window.korvel && korvel.waiting()"
+        while not driver.execute_script(wait):
+            time.sleep(0.01)
+        driver.execute_script("korvel.type(arguments[0])", keys)
+        while not driver.execute_script(wait):
+            time.sleep(0.01)
+        results = []
+        for _ in range(3):
+            before = driver.execute_script("return korvel.spent()")
+            began = time.perf_counter()
+            driver.execute_script("korvel.type('SD\\n')")
+            time.sleep(0.005)
+            while not driver.execute_script(wait):
+                time.sleep(0.002)
+            seconds = time.perf_counter() - began
+            after = driver.execute_script("return korvel.spent()")
+            driver.execute_script("korvel.type('\\n')")
+            while not driver.execute_script(wait):
+                time.sleep(0.01)
+            results.append((seconds, {k: after[k] - before[k] for k in after}))
+        return min(results, key=lambda r: r[0])
+    finally:
+        driver.quit()
+
+
+def main():
+    keys = model_keys()
+    block_steps = BLOCKS * STEPS
+    native = native_seconds(keys)
+    page, spent = page_seconds(keys)
+    print(f"{BLOCKS} blocks x {STEPS} steps")
+    print(f"native: {native * 1e9 / block_steps:.2f} ns per block-step ({native:.3f} s)")
+    print(f"page:   {page * 1e9 / block_steps:.2f} ns per block-step ({page:.3f} s), "
+          f"{page / native:.2f} x native")
+    print(f"page's run: {spent['count']} turns, {spent['turns'] / 10 / page:.1f} % in the browser's "
+          f"turns, {spent['drawing'] / 10 / page:.1f} % drawing")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "korvel/platform/code_page.h"
+#include "korvel/platform/machine.h"
+#include "korvel/platform/web/web_console.h"
+#include "korvel/platform/web/web_devices.h"
+#include "korvel/platform/web/web_files.h"
+#include "korvel/platform/web/web_video.h"
+
+namespace korvel::platform {
+
+// The machine in a web page: the page's terminal and canvas, the folder kept
+// in the browser's storage as the current directory, the printer and plotter
+// files in it (KORVEL.PRN, KORVEL.PLT) and the browser's date.
+class WebMachine {
+ public:
+  explicit WebMachine(CodePage page);
+  ~WebMachine();
+  WebMachine(const WebMachine&) = delete;
+  WebMachine& operator=(const WebMachine&) = delete;
+
+  Machine& machine() { return machine_; }
+
+ private:
+  FolderPrinter printer_{"KORVEL.PRN"};
+  FolderSerialPort serial_{"KORVEL.PLT"};
+  WebVideo video_;
+  WebConsole console_;
+  WebFileStore files_;
+  LocalCalendar calendar_;
+  Machine machine_;
+};
+
+}  // namespace korvel::platform

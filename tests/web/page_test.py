@@ -1,0 +1,282 @@
+"""KORVEL's web page in a headless Chromium against the Linux program.
+
+Each session's keys are typed into the page with window.korvel.type; its
+transcript must equal the Linux program's piped transcript on the same keys
+(the listing's date aside), the files it writes must equal the Linux ones, and
+every distinct picture shown while the page waits must equal the Linux
+program's snapshot at that point.
+
+Usage: page_test.py KORVEL WEB_FOLDER SOURCE_DIR
+(KORVEL_WEB_SCREENSHOT=FILE.png keeps a screenshot of the page's first picture)
+"""
+import base64
+import functools
+import http.server
+import os
+import pathlib
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+KORVEL, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
+# Where to keep a screenshot of the page showing the first picture (for the README).
+SCREENSHOT = os.environ.get("KORVEL_WEB_SCREENSHOT")
+EXAMPLES = SOURCE / "examples"
+DAMAGED_MODEL = b"\x07\x00" + b"\xff" * 40
+
+# name, keys, files put into the folder first (uploaded through the panel),
+# whether to type line by line and compare the pictures.
+SESSIONS = [("first model", (SOURCE / "docs/korvel/first-model.keys").read_bytes(), {}, True)]
+for keys in sorted(EXAMPLES.glob("*.keys")):
+    inputs = {}
+    if keys.name.endswith(".run.keys"):
+        inputs = {f.name: f.read_bytes() for f in EXAMPLES.iterdir() if f.suffix in (".MOD", ".RES")}
+    SESSIONS.append((keys.stem, keys.read_bytes(), inputs, False))
+SESSIONS.append(("damaged model refused by F", b"F\nBAD.MOD\n\nN\nA\nY\n",
+                 {"BAD.MOD": DAMAGED_MODEL}, False))
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def undated(text):
+    return re.sub(r"DATE: [^\r\n]*", "DATE: (today)", text)
+
+
+def png_rgb(path):
+    """The points of an indexed (1 to 8 bits) or 8-bit RGB PNG as red, green, blue bytes."""
+    data = path.read_bytes()
+    at, idat, palette = 8, b"", None
+    while at < len(data):
+        size, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + size]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+        elif kind == b"PLTE":
+            palette = body
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + size
+    assert colour in (2, 3) and (colour == 3 or depth == 8), (depth, colour)
+    bits = depth * (3 if colour == 2 else 1)
+    step = max(1, bits // 8)
+    stride = (width * bits + 7) // 8
+    raw = zlib.decompress(idat)
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - step] if x >= step else 0
+            up, up_left = previous[x], previous[x - step] if x >= step else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - up_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
+        previous = line
+        if palette is None:
+            rows.append(bytes(line))
+            continue
+        per_byte = 8 // depth
+        indexes = [(line[x // per_byte] >> (8 - depth * (x % per_byte + 1))) & ((1 << depth) - 1)
+                   for x in range(width)]
+        rows.append(b"".join(palette[3 * i:3 * i + 3] for i in indexes))
+    return b"".join(rows)
+
+
+def linux_session(keys, inputs, folder):
+    for name, contents in inputs.items():
+        (folder / name).write_bytes(contents)
+    pictures = folder / "pictures"
+    result = subprocess.run([str(KORVEL), "--display=none", f"--snapshots={pictures}"], input=keys,
+                            cwd=folder, capture_output=True, timeout=60)
+    return result.stdout.decode("latin-1"), sorted(pictures.glob("*.png"))
+
+
+def wait_for(driver, script, timeout=20):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if driver.execute_script("return " + script):
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def open_page(driver, address):
+    driver.get(address)
+    return wait_for(driver, "window.korvel && window.korvel.waiting()")
+
+
+def empty_folder(driver):
+    driver.execute_script("for (const name of korvel.files()) Module.FS.unlink('/korvel/' + name);"
+                          "korvel.keepFolder();")
+    wait_for(driver, "korvel.saved()")
+
+
+def upload(driver, inputs, folder):
+    paths = []
+    folder.mkdir()
+    for name, contents in inputs.items():
+        (folder / name).write_bytes(contents)
+        paths.append(str(folder / name))
+    driver.find_element(By.ID, "upload").send_keys("\n".join(paths))
+    wait_for(driver, f"korvel.files().length >= {len(inputs)}")
+
+
+def web_session(driver, keys, line_by_line):
+    text = keys.decode("latin-1")
+    pictures = []
+    if not line_by_line:
+        driver.execute_script("korvel.type(arguments[0])", text)
+        wait_for(driver, "korvel.ended()")
+        return driver.execute_script("return korvel.transcript()"), pictures
+    for line in text.splitlines(keepends=True):
+        driver.execute_script("korvel.type(arguments[0])", line)
+        wait_for(driver, "korvel.waiting() || korvel.ended()")
+        if driver.execute_script("return korvel.graphics()"):
+            picture = base64.b64decode(driver.execute_script("return korvel.picture()"))
+            if not pictures or pictures[-1] != picture:
+                pictures.append(picture)
+                if len(pictures) == 1 and SCREENSHOT:
+                    driver.save_screenshot(SCREENSHOT)
+    return driver.execute_script("return korvel.transcript()"), pictures
+
+
+def serve(folder):
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=str(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser(profile, downloads):
+    options = webdriver.ChromeOptions()
+    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--window-size=1400,900", f"--user-data-dir={profile}"):
+        options.add_argument(flag)
+    options.binary_location = "/usr/bin/chromium"
+    options.add_experimental_option("prefs", {"download.default_directory": str(downloads)})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def kept_after_reload(driver, address, files):
+    """The files the last session wrote are still in the folder after a reload."""
+    wait_for(driver, "korvel.saved()")
+    open_page(driver, address)
+    for written in files:
+        page_file = bytes(driver.execute_script("return korvel.readFile(arguments[0])", written.name))
+        check(page_file == written.read_bytes(), f"{written.name} kept after a reload")
+
+
+def downloaded(driver, name, downloads):
+    driver.find_element(By.CSS_SELECTOR, f'tr[data-name="{name}"] button.download').click()
+    target = downloads / name
+    end = time.monotonic() + 10
+    while time.monotonic() < end and not target.exists():
+        time.sleep(0.05)
+    time.sleep(0.1)
+    return target.read_bytes() if target.exists() else b""
+
+
+def example_put_with_one_click(driver):
+    driver.find_element(By.XPATH, '//div[@id="examples"]/button[text()="FIRST.MOD"]').click()
+    wait_for(driver, "korvel.files().includes('FIRST.MOD')", 5)
+    page_file = bytes(driver.execute_script("return korvel.readFile('FIRST.MOD')"))
+    check(page_file == (EXAMPLES / "FIRST.MOD").read_bytes(), "an example's model file put with one click")
+
+
+def blank_stops_a_stalled_run(driver, address):
+    """A run whose time no longer advances draws nothing new; the blank still stops it."""
+    empty_folder(driver)
+    open_page(driver, address)
+    keys = (SOURCE / "docs/korvel/first-model.keys").read_text().split("0.05,10\n")[0]
+    driver.execute_script("korvel.type(arguments[0])", keys + "0.00001,1000\nSD\n")
+    time.sleep(1.5)
+    running = not driver.execute_script("return korvel.waiting()")
+    driver.execute_script("korvel.key(' ')")
+    check(running and wait_for(driver, "korvel.waiting()", 5), "the blank key stops a stalled run")
+
+
+def main():
+    work = pathlib.Path(tempfile.mkdtemp(prefix="korvel-web-test-"))
+    server = serve(WEB)
+    address = f"http://127.0.0.1:{server.server_address[1]}/korvel.html"
+    downloads = work / "downloads"
+    downloads.mkdir()
+    driver = browser(work / "profile", downloads)
+    driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+    try:
+        check(open_page(driver, (WEB / "korvel.html").as_uri()), "the page opened from disk reaches the start menu")
+        started = time.monotonic()
+        check(open_page(driver, address), "the page reaches the start menu")
+        print(f"     start menu after {time.monotonic() - started:.2f} s", flush=True)
+        example_put_with_one_click(driver)
+        blank_stops_a_stalled_run(driver, address)
+        written_before = []
+
+        for number, (name, keys, inputs, line_by_line) in enumerate(SESSIONS):
+            folder = work / f"linux-{number}"
+            folder.mkdir()
+            expected, snapshots = linux_session(keys, inputs, folder)
+            if written_before:
+                kept_after_reload(driver, address, written_before)
+            empty_folder(driver)
+            open_page(driver, address)
+            if inputs:
+                upload(driver, inputs, work / f"upload-{number}")
+            typed = time.monotonic()
+            transcript, pictures = web_session(driver, keys, line_by_line)
+            print(f"     {name}: {time.monotonic() - typed:.2f} s in the page", flush=True)
+            check(undated(transcript) == undated(expected), f"{name}: transcript")
+            if transcript != expected and undated(transcript) != undated(expected):
+                for at, (a, b) in enumerate(zip(transcript, expected)):
+                    if a != b:
+                        print(f"     first difference at {at}: page {transcript[at-40:at+40]!r}"
+                              f" linux {expected[at-40:at+40]!r}")
+                        break
+                else:
+                    print(f"     lengths: page {len(transcript)}, linux {len(expected)}")
+            written_before = [f for f in sorted(folder.glob("*.MOD")) if f.name not in inputs]
+            for written in written_before:
+                page_file = downloaded(driver, written.name, downloads)
+                check(page_file == written.read_bytes(), f"{name}: {written.name} downloaded as Linux writes it")
+            if line_by_line:
+                check(len(pictures) == len(snapshots),
+                      f"{name}: {len(pictures)} pictures shown, {len(snapshots)} snapshots")
+                for picture, snapshot in zip(pictures, snapshots):
+                    check(picture == png_rgb(snapshot), f"{name}: picture equals {snapshot.name}")
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{len(failures)} failed" if failures else "all passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Builds the web edition and drives its page in a headless Chromium against
+# the Linux program (page_test.py). Skipped (77) when the browser tools are
+# missing; ./run.sh test installs them.
+# Usage: page_test.sh KORVEL_BINARY WEB_BUILD_DIR SOURCE_DIR
+set -eu
+korvel=$1
+build=$2
+source=$3
+for tool in em++ emcmake chromium chromedriver; do
+  command -v "$tool" > /dev/null 2>&1 || { echo "skipped: $tool is missing"; exit 77; }
+done
+# Debian's Selenium belongs to Debian's python, whatever comes first on PATH.
+/usr/bin/python3 -c 'import selenium' 2> /dev/null || { echo "skipped: no selenium"; exit 77; }
+[ -f "$source/web/node_modules/@xterm/xterm/lib/xterm.js" ] ||
+  { echo "skipped: xterm.js is missing (scripts/setup_web.sh)"; exit 77; }
+"$source/scripts/build_web.sh" "$build" > "$build.log" 2>&1 || { cat "$build.log"; exit 1; }
+exec /usr/bin/python3 "$source/tests/web/page_test.py" "$korvel" "$build/web" "$source"
