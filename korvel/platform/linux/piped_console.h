@@ -5,7 +5,7 @@
 #include "korvel/platform/linux/line_reader.h"
 #include "korvel/platform/linux/picture_keys.h"
 #include "korvel/platform/linux/poll_pacer.h"
-#include "korvel/platform/linux/terminal_screen.h"
+#include "korvel/platform/terminal_screen.h"
 
 namespace korvel::platform {
 

@@ -1,5 +1,7 @@
 #include "korvel/platform/web/web_console.h"
 
+#include "korvel/platform/web/screen_text.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -22,7 +24,7 @@ constexpr std::size_t kHeldOutputLimit = 1 << 16;
 }  // namespace
 
 WebConsole::WebConsole(CodePage page, WebVideo& video, std::function<void()> before_wait)
-    : page_(page), video_(video), before_wait_(std::move(before_wait)), screen_(page) {}
+    : page_(page), video_(video), before_wait_(std::move(before_wait)), screen_(page, true) {}
 
 void WebConsole::write(std::string_view bytes) {
   transcript_ += transcript_text(page_, bytes);
@@ -147,7 +149,7 @@ void WebConsole::erase_last(std::string& line) {
   // of the row above.
   const std::string last_column = "\x1b[" + std::to_string(kScreenColumns) + "G";
   put_terminal("\x1b[A" + last_column + " " + last_column);
-  screen_.move_to(kScreenColumns - 1);
+  screen_.moved_to(kScreenColumns - 1, true);
 }
 
 void WebConsole::wait_return() {
@@ -179,7 +181,7 @@ std::optional<char> WebConsole::poll_key() {
 
 void WebConsole::set_text_mode() {
   put_terminal("\x1b[2J\x1b[H");
-  screen_.move_to(0);
+  screen_.moved_to(0, false);
 }
 
 void WebConsole::clear_screen() {
@@ -190,7 +192,7 @@ void WebConsole::set_cursor(int row, int column) {
   char sequence[24];
   std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dH", row + 1, column + 1);
   put_terminal(sequence);
-  screen_.move_to(column);
+  screen_.moved_to(column, false);
 }
 
 }  // namespace korvel::platform

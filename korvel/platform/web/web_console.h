@@ -5,7 +5,7 @@
 
 #include "korvel/platform/code_page.h"
 #include "korvel/platform/console.h"
-#include "korvel/platform/web/screen_text.h"
+#include "korvel/platform/terminal_screen.h"
 #include "korvel/platform/web/web_video.h"
 
 namespace korvel::platform {
@@ -45,7 +45,7 @@ class WebConsole : public Console {
   CodePage page_;
   WebVideo& video_;
   std::function<void()> before_wait_;
-  ScreenText screen_;
+  TerminalScreen screen_;
   std::string terminal_;
   std::string transcript_;
   int polls_since_clock_read_ = 0;

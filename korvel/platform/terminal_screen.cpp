@@ -1,4 +1,4 @@
-#include "korvel/platform/linux/terminal_screen.h"
+#include "korvel/platform/terminal_screen.h"
 
 namespace korvel::platform {
 namespace {

@@ -1,3 +1,4 @@
+#include "korvel/platform/terminal_screen.h"
 #include "korvel/platform/web/screen_text.h"
 
 #include <gtest/gtest.h>
@@ -6,14 +7,14 @@ namespace korvel::platform {
 namespace {
 
 std::string shown(std::string_view bytes, int start_column = 0, CodePage page = CodePage::k437) {
-  ScreenText screen(page);
-  screen.move_to(start_column);
+  TerminalScreen screen(page, true);
+  screen.moved_to(start_column, start_column > 0);
   std::string out;
   screen.show(bytes, out);
   return out;
 }
 
-TEST(ScreenText, ControlBytesActOrShowAsGlyphs) {
+TEST(TerminalScreen, ControlBytesActOrShowAsGlyphs) {
   struct Case {
     std::string_view bytes;
     int column;
@@ -21,8 +22,9 @@ TEST(ScreenText, ControlBytesActOrShowAsGlyphs) {
   };
   const Case cases[] = {
       {"AB\r\nC\b\a", 0, "AB\r\nC\b\a"},
-      // Backspace at the row's start has nowhere to go.
-      {"\b", 0, ""},
+      // Backspace at the row's start goes to the terminal, which keeps the
+      // cursor where it is.
+      {"\b", 0, "\b"},
       // TAB: blanks to the next multiple of 8 columns, also from a stop.
       {"A\tB", 0, "A       B"},
       {"\tX", 8, "        X"},
@@ -40,8 +42,8 @@ TEST(ScreenText, ControlBytesActOrShowAsGlyphs) {
   }
 }
 
-TEST(ScreenText, ColumnFollowsWhatWasShown) {
-  ScreenText screen(CodePage::k437);
+TEST(TerminalScreen, ColumnFollowsWhatWasShown) {
+  TerminalScreen screen(CodePage::k437, true);
   std::string out;
   screen.show("ABC\b\t\x1b", out);
   EXPECT_EQ(screen.column(), 9);
