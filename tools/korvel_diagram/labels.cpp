@@ -30,8 +30,12 @@ std::string parameter_rows(const DiagramBlock& block) {
   if (block.type == catalogue::kFnc) {
     for (int point = 0; 2 * point + 1 < count; ++point) {
       const std::string n = std::to_string(point + 1);
-      rows += cell + "X" + n + " = " + number_text(block.parameters[2 * point]) + "   Y" + n +
-              " = " + number_text(block.parameters[2 * point + 1]) + "</TD></TR>";
+      rows += cell;
+      rows += "X" + n + " = ";
+      rows += number_text(block.parameters[2 * point]);
+      rows += "   Y" + n + " = ";
+      rows += number_text(block.parameters[2 * point + 1]);
+      rows += "</TD></TR>";
     }
     return rows;
   }

@@ -46,7 +46,7 @@ std::vector<int> components(const Sources& sources, const std::vector<bool>& kep
   int components_found = 0;
   for (int root = 0; root < n; ++root) {
     if (!kept[root] || order[root] >= 0) continue;
-    walk.push_back({root, 0});
+    walk.emplace_back(root, 0);
     order[root] = low[root] = visited++;
     stack.push_back(root);
     on_stack[root] = true;
@@ -60,7 +60,7 @@ std::vector<int> components(const Sources& sources, const std::vector<bool>& kep
           order[u] = low[u] = visited++;
           stack.push_back(u);
           on_stack[u] = true;
-          walk.push_back({u, 0});
+          walk.emplace_back(u, 0);
         } else if (on_stack[u]) {
           low[v] = std::min(low[v], order[u]);
         }
