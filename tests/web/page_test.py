@@ -176,6 +176,30 @@ def blank_stops_a_stalled_run(driver, address):
     check(running and wait_for(driver, "korvel.waiting()", 5), "the blank key stops a stalled run")
 
 
+# What is searched for in the block reference panel, and the types it shows.
+BLOCK_SEARCHES = [
+    ("CLK", ["CLK"]),
+    ("gai", ["GAI"]),
+    ("absolute value", ["ABS"]),
+    ("integrator", ["INT", "LMI", "EUL", "LME"]),
+    ("no such block", []),
+]
+
+
+def block_reference_searchable(driver):
+    """The panel lists every block of docs/blocks.md and finds them by name and description."""
+    search = driver.find_element(By.ID, "block-search")
+    shown = "return [...document.querySelectorAll('#block-list .block:not([hidden])')].map(b => b.dataset.name)"
+    documented = (SOURCE / "docs/blocks.md").read_text(encoding="utf-8").count("\n| `")
+    check(len(driver.execute_script(shown)) == documented, f"the block reference lists all {documented} blocks")
+    for query, names in BLOCK_SEARCHES:
+        search.clear()
+        search.send_keys(query)
+        check(driver.execute_script(shown) == names, f"searching the blocks for {query!r} shows {names}")
+    search.clear()
+    search.send_keys(" ")
+
+
 def main():
     work = pathlib.Path(tempfile.mkdtemp(prefix="korvel-web-test-"))
     server = serve(WEB)
@@ -190,6 +214,7 @@ def main():
         check(open_page(driver, address), "the page reaches the start menu")
         print(f"     start menu after {time.monotonic() - started:.2f} s", flush=True)
         example_put_with_one_click(driver)
+        block_reference_searchable(driver)
         blank_stops_a_stalled_run(driver, address)
         written_before = []
 
