@@ -39,9 +39,9 @@ def linux_tour(mode, folder):
 def too_small_shows_a_message(driver, address):
     driver.set_window_size(300, 180)
     driver.get(address)
-    time.sleep(0.5)
-    check(driver.execute_script("return pelira.shown() === 0 && "
-                                "!document.getElementById('message').hidden"),
+    check(wait_for(driver, "!document.getElementById('message').hidden", timeout=5) and
+          driver.execute_script("return pelira.shown() === 0 && "
+                                "!document.querySelector('script[src=\"pelira_wasm.js\"]')"),
           "a window below 320 x 200 at load shows a message, not the program")
 
 
