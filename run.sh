@@ -16,7 +16,7 @@ case "${1:-}" in
     sh scripts/setup_web.sh
     scripts/build_web.sh "${KORVEL_WEB_BUILD_DIR:-build-web}"
     cd "${KORVEL_WEB_BUILD_DIR:-build-web}/web"
-    echo "KORVEL's page: http://127.0.0.1:8000/korvel.html (Ctrl-C stops the server)"
+    echo "KORVEL's page: http://127.0.0.1:8000/korvel.html, PELIRA's page: http://127.0.0.1:8000/pelira.html (Ctrl-C stops the server)"
     exec python3 -m http.server 8000 --bind 127.0.0.1
     ;;
   test)

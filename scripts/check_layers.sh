@@ -29,6 +29,7 @@ pelira/core
 pelira/headless    pelira/core
 pelira/sdl         pelira/core
 pelira/png         pelira/core
+pelira/web         pelira/core
 pelira/program     pelira/core pelira/headless pelira/sdl pelira/png
 pelira/tools
 '

@@ -81,8 +81,9 @@ var Module = (function () {
   const image = context.createImageData(WIDTH, HEIGHT);
   let graphicsShown = false;
   const fitPicture = () => {
+    // Room beside the two side panels (files, block reference).
     const box = element('terminal').getBoundingClientRect();
-    const room = Math.min(Math.max(box.width, window.innerWidth - 400) / WIDTH,
+    const room = Math.min(Math.max(box.width, window.innerWidth - 720) / WIDTH,
                           (window.innerHeight - 80) / HEIGHT);
     const scale = Math.max(1, Math.floor(room));
     canvas.style.width = `${WIDTH * scale}px`;

@@ -16,17 +16,17 @@ import os
 import pathlib
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
-import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+
+from png_points import png_rgb
 
 KORVEL, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
 # Where to keep a screenshot of the page showing the first picture (for the README).
@@ -56,52 +56,6 @@ def check(ok, what):
 
 def undated(text):
     return re.sub(r"DATE: [^\r\n]*", "DATE: (today)", text)
-
-
-def png_rgb(path):
-    """The points of an indexed (1 to 8 bits) or 8-bit RGB PNG as red, green, blue bytes."""
-    data = path.read_bytes()
-    at, idat, palette = 8, b"", None
-    while at < len(data):
-        size, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + size]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-        elif kind == b"PLTE":
-            palette = body
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + size
-    assert colour in (2, 3) and (colour == 3 or depth == 8), (depth, colour)
-    bits = depth * (3 if colour == 2 else 1)
-    step = max(1, bits // 8)
-    stride = (width * bits + 7) // 8
-    raw = zlib.decompress(idat)
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            left = line[x - step] if x >= step else 0
-            up, up_left = previous[x], previous[x - step] if x >= step else 0
-            if kind == 1:
-                line[x] = (line[x] + left) & 255
-            elif kind == 2:
-                line[x] = (line[x] + up) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - up_left
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
-                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
-        previous = line
-        if palette is None:
-            rows.append(bytes(line))
-            continue
-        per_byte = 8 // depth
-        indexes = [(line[x // per_byte] >> (8 - depth * (x % per_byte + 1))) & ((1 << depth) - 1)
-                   for x in range(width)]
-        rows.append(b"".join(palette[3 * i:3 * i + 3] for i in indexes))
-    return b"".join(rows)
 
 
 def linux_session(keys, inputs, folder):
@@ -222,6 +176,30 @@ def blank_stops_a_stalled_run(driver, address):
     check(running and wait_for(driver, "korvel.waiting()", 5), "the blank key stops a stalled run")
 
 
+# What is searched for in the block reference panel, and the types it shows.
+BLOCK_SEARCHES = [
+    ("CLK", ["CLK"]),
+    ("gai", ["GAI"]),
+    ("absolute value", ["ABS"]),
+    ("integrator", ["INT", "LMI", "EUL", "LME"]),
+    ("no such block", []),
+]
+
+
+def block_reference_searchable(driver):
+    """The panel lists every block of docs/blocks.md and finds them by name and description."""
+    search = driver.find_element(By.ID, "block-search")
+    shown = "return [...document.querySelectorAll('#block-list .block:not([hidden])')].map(b => b.dataset.name)"
+    documented = (SOURCE / "docs/blocks.md").read_text(encoding="utf-8").count("\n| `")
+    check(len(driver.execute_script(shown)) == documented, f"the block reference lists all {documented} blocks")
+    for query, names in BLOCK_SEARCHES:
+        search.clear()
+        search.send_keys(query)
+        check(driver.execute_script(shown) == names, f"searching the blocks for {query!r} shows {names}")
+    search.clear()
+    search.send_keys(" ")
+
+
 def main():
     work = pathlib.Path(tempfile.mkdtemp(prefix="korvel-web-test-"))
     server = serve(WEB)
@@ -236,6 +214,7 @@ def main():
         check(open_page(driver, address), "the page reaches the start menu")
         print(f"     start menu after {time.monotonic() - started:.2f} s", flush=True)
         example_put_with_one_click(driver)
+        block_reference_searchable(driver)
         blank_stops_a_stalled_run(driver, address)
         written_before = []
 

@@ -1,12 +1,14 @@
 #!/bin/sh
-# Builds the web edition and drives its page in a headless Chromium against
-# the Linux program (page_test.py). Skipped (77) when the browser tools are
-# missing; ./run.sh test installs them.
-# Usage: page_test.sh KORVEL_BINARY WEB_BUILD_DIR SOURCE_DIR
+# Builds the web edition and drives its pages in a headless Chromium against
+# the Linux programs (page_test.py for KORVEL, pelira_page_test.py for
+# PELIRA). Skipped (77) when the browser tools are missing; ./run.sh test
+# installs them.
+# Usage: page_test.sh KORVEL_BINARY PELIRA_BINARY WEB_BUILD_DIR SOURCE_DIR
 set -eu
 korvel=$1
-build=$2
-source=$3
+pelira=$2
+build=$3
+source=$4
 for tool in em++ emcmake chromium chromedriver; do
   command -v "$tool" > /dev/null 2>&1 || { echo "skipped: $tool is missing"; exit 77; }
 done
@@ -15,4 +17,7 @@ done
 [ -f "$source/web/node_modules/@xterm/xterm/lib/xterm.js" ] ||
   { echo "skipped: xterm.js is missing (scripts/setup_web.sh)"; exit 77; }
 "$source/scripts/build_web.sh" "$build" > "$build.log" 2>&1 || { cat "$build.log"; exit 1; }
-exec /usr/bin/python3 "$source/tests/web/page_test.py" "$korvel" "$build/web" "$source"
+status=0
+/usr/bin/python3 "$source/tests/web/page_test.py" "$korvel" "$build/web" "$source" || status=1
+/usr/bin/python3 "$source/tests/web/pelira_page_test.py" "$pelira" "$build/web" "$source" || status=1
+exit $status

@@ -1,0 +1,65 @@
+#include "pelira/web/web_window.h"
+
+#include <emscripten.h>
+
+#include "pelira/core/palette.h"
+
+namespace {
+
+// Ends in the page's script (web/pelira.js), which holds the key queue and the canvas.
+EM_JS(int, pelira_page_next_key, (), { return Module.peliraPage.nextKey(); });
+EM_JS(int, pelira_page_has_key, (), { return Module.peliraPage.hasKey() ? 1 : 0; });
+EM_ASYNC_JS(void, pelira_page_wait_for_key, (), { await Module.peliraPage.waitForKey(); });
+EM_ASYNC_JS(void, pelira_page_yield, (), { await Module.peliraPage.yieldTurn(); });
+EM_JS(void, pelira_page_show, (const std::uint8_t* rgba, int width, int height),
+      { Module.peliraPage.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
+EM_JS(int, pelira_page_width, (), { return Module.peliraPage.mode.width; });
+EM_JS(int, pelira_page_height, (), { return Module.peliraPage.mode.height; });
+
+// A poll during a long drawing gives the browser its turn about once a frame, so that keys
+// arrive and the page stays responsive.
+constexpr double kTurnEveryMs = 16;
+
+}  // namespace
+
+namespace pelira {
+
+int page_mode_width() {
+  return pelira_page_width();
+}
+int page_mode_height() {
+  return pelira_page_height();
+}
+
+int WebWindow::read_key() {
+  int code = pelira_page_next_key();
+  while (code < 0) {
+    pelira_page_wait_for_key();
+    code = pelira_page_next_key();
+  }
+  last_turn_ms_ = emscripten_get_now();
+  return code;
+}
+
+bool WebWindow::key_pressed() {
+  if (emscripten_get_now() - last_turn_ms_ >= kTurnEveryMs) {
+    pelira_page_yield();
+    last_turn_ms_ = emscripten_get_now();
+  }
+  return pelira_page_has_key() != 0;
+}
+
+void WebWindow::show(const FrameBuffer& picture) {
+  const auto& pixels = picture.pixels();
+  rgba_.resize(pixels.size() * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const Rgb& c = kPalette[pixels[i] & 0x0F];
+    rgba_[i * 4] = c.red;
+    rgba_[i * 4 + 1] = c.green;
+    rgba_[i * 4 + 2] = c.blue;
+    rgba_[i * 4 + 3] = 0xFF;
+  }
+  pelira_page_show(rgba_.data(), picture.width(), picture.height());
+}
+
+}  // namespace pelira

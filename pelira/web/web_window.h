@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "pelira/core/display.h"
+#include "pelira/core/frame_buffer.h"
+#include "pelira/core/keyboard.h"
+
+namespace pelira {
+
+// The page's canvas showing the picture, and the page's keys delivered as the program reads
+// them (the page maps them to key codes as the SDL window does). Waiting for a key gives the
+// browser its turn.
+class WebWindow : public Keyboard, public Display {
+ public:
+  int read_key() override;
+  bool key_pressed() override;
+  void show(const FrameBuffer& picture) override;
+
+ private:
+  std::vector<std::uint8_t> rgba_;
+  double last_turn_ms_ = 0;
+};
+
+// The mode the page chose from the browser window's size when it loaded.
+int page_mode_width();
+int page_mode_height();
+
+}  // namespace pelira
