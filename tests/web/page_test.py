@@ -10,8 +10,6 @@ Usage: page_test.py KORVEL WEB_FOLDER SOURCE_DIR
 (KORVEL_WEB_SCREENSHOT=FILE.png keeps a screenshot of the page's first picture)
 """
 import base64
-import functools
-import http.server
 import os
 import pathlib
 import re
@@ -19,13 +17,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
+from browser_session import browser, check, serve, summary, wait_for
 from png_points import png_rgb
 
 KORVEL, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
@@ -45,13 +41,7 @@ for keys in sorted(EXAMPLES.glob("*.keys")):
 SESSIONS.append(("damaged model refused by F", b"F\nBAD.MOD\n\nN\nA\nY\n",
                  {"BAD.MOD": DAMAGED_MODEL}, False))
 
-failures = []
 
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
 
 
 def undated(text):
@@ -67,13 +57,6 @@ def linux_session(keys, inputs, folder):
     return result.stdout.decode("latin-1"), sorted(pictures.glob("*.png"))
 
 
-def wait_for(driver, script, timeout=20):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        if driver.execute_script("return " + script):
-            return True
-        time.sleep(0.02)
-    return False
 
 
 def open_page(driver, address):
@@ -116,26 +99,8 @@ def web_session(driver, keys, line_by_line):
     return driver.execute_script("return korvel.transcript()"), pictures
 
 
-def serve(folder):
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *args):
-            pass
-
-    handler = functools.partial(Quiet, directory=str(folder))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
 
 
-def browser(profile, downloads):
-    options = webdriver.ChromeOptions()
-    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--window-size=1400,900", f"--user-data-dir={profile}"):
-        options.add_argument(flag)
-    options.binary_location = "/usr/bin/chromium"
-    options.add_experimental_option("prefs", {"download.default_directory": str(downloads)})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def kept_after_reload(driver, address, files):
@@ -253,8 +218,7 @@ def main():
         driver.quit()
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{len(failures)} failed" if failures else "all passed")
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":

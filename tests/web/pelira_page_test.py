@@ -18,7 +18,7 @@ import time
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from page_test import browser, check, failures, serve, wait_for
+from browser_session import browser, check, serve, summary, wait_for
 from png_points import png_rgb
 
 PELIRA, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
@@ -81,8 +81,7 @@ def main():
         driver.quit()
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{len(failures)} failed" if failures else "all passed")
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":
