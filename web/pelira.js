@@ -11,6 +11,7 @@ var Module = (function () {
   const canvas = document.getElementById('picture');
   const message = document.getElementById('message');
   const messageText = document.getElementById('message-text');
+  const startAgain = document.getElementById('start-again');
   const mode = {
     width: Math.min(window.innerWidth, MAX_SIDE),
     height: Math.min(window.innerHeight, MAX_SIDE),
@@ -63,6 +64,7 @@ var Module = (function () {
     if (press(codesOf(event))) event.preventDefault();
   });
   window.addEventListener('resize', fitCanvas);
+  startAgain.addEventListener('click', () => location.reload());
 
   const page = {
     mode,
@@ -83,8 +85,10 @@ var Module = (function () {
     ended() {
       ended = true;
       canvas.hidden = true;
-      messageText.textContent = 'PELIRA has ended. Reload the page to start it again.';
+      messageText.textContent = 'PELIRA has ended.';
+      startAgain.hidden = false;
       message.hidden = false;
+      startAgain.focus();
     },
   };
 

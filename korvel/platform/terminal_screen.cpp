@@ -19,6 +19,12 @@ void TerminalScreen::advance(std::string& out) {
   }
 }
 
+std::string TerminalScreen::erase_on_row_above() {
+  const std::string last_column = "\x1b[" + std::to_string(kScreenColumns) + "G";
+  moved_to(kScreenColumns - 1, true);
+  return "\x1b[A" + last_column + " " + last_column;
+}
+
 void TerminalScreen::put(char c, std::string& out) {
   const auto byte = static_cast<unsigned char>(c);
   switch (c) {

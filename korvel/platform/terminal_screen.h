@@ -29,6 +29,9 @@ class TerminalScreen {
     row_has_text_ = row_has_text;
   }
   int column() const { return column_; }
+  // Backspace after the line wrapped past column 80 erases the last character
+  // of the row above: the sequence that blanks it and leaves the cursor on it.
+  std::string erase_on_row_above();
   bool row_has_text() const { return row_has_text_; }
 
  private:

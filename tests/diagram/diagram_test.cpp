@@ -256,6 +256,8 @@ TEST(Diagram, TheSvgOfALoopedModelRenders) {
   ASSERT_TRUE(svg.ok) << svg.error;
   EXPECT_EQ(svg.bytes.find("<?xml"), 0u);
   EXPECT_NE(svg.bytes.find("</svg>"), std::string::npos);
+  // The title's second run begins with a blank an SVG viewer keeps.
+  EXPECT_NE(svg.bytes.find(">\u00A0\u2014 DELTA "), std::string::npos) << svg.bytes;
   const Drawing png = drawn(model_file(looped_model()), Format::kPng);
   ASSERT_TRUE(png.ok) << png.error;
   expect_png_picture(png.bytes, "looped model");

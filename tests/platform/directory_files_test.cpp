@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "korvel/platform/file_names.h"
 #include "korvel/platform/scripted/scripted_machine.h"
 
 namespace korvel::platform {

@@ -56,5 +56,12 @@ TEST(ScreenText, TranscriptKeepsControlBytesAndDecodesTheHighHalf) {
   EXPECT_EQ(transcript_text(CodePage::kMik, "\x80\xa0"), "\u0410\u0430");
 }
 
+TEST(TerminalScreen, EraseOnTheRowAboveLeavesTheCursorInColumnEighty) {
+  TerminalScreen screen(CodePage::k437, true);
+  EXPECT_EQ(screen.erase_on_row_above(), "\x1b[A\x1b[80G \x1b[80G");
+  EXPECT_EQ(screen.column(), 79);
+  EXPECT_TRUE(screen.row_has_text());
+}
+
 }  // namespace
 }  // namespace korvel::platform

@@ -1,9 +1,12 @@
 """PELIRA's web page in a headless Chromium against the headless Linux program.
 
-The tour's keys are pressed on the page one at a time; at every key wait the
-canvas must equal the Linux snapshot taken at the same wait in the same mode.
-A window too small at load shows a message instead of the program, and a later
-resize changes only the canvas's whole-number scale.
+The tour's keys, and a script typing Cyrillic letters into the pulse dialog,
+are pressed on the page one at a time; at every key wait the canvas must equal
+the Linux snapshot taken at the same wait in the same mode, so a letter typed
+on the page reaches the program as the MIK byte the Linux window gives. A
+window too small at load shows a message instead of the program, a later
+resize changes only the canvas's whole-number scale, and leaving the program
+says so and offers to start it again.
 
 Usage: pelira_page_test.py PELIRA WEB_FOLDER SOURCE_DIR
 """
@@ -28,11 +31,17 @@ PAGE_KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "Tab": Keys.TAB,
              "Backspace": Keys.BACKSPACE, "Up": Keys.UP, "Down": Keys.DOWN}
 
 
-def linux_tour(mode, folder):
-    result = subprocess.run([str(PELIRA), "--headless", f"--keys={TOUR}", f"--snapshots={folder}",
+# Into the pulse dialog, then the first and last capital and small letters
+# (MIK 80h, 9Fh, A0h, BFh) and one from the middle; Esc leaves the dialog.
+CYRILLIC_KEYS = [" ", "Enter", "Down", "Down", "Down", "Enter",
+                 "А", "я", "Backspace", "Backspace", "Я", "а", "Enter", "ж", "Enter", "Esc"]
+
+
+def linux_snapshots(keys, mode, folder):
+    result = subprocess.run([str(PELIRA), "--headless", f"--keys={keys}", f"--snapshots={folder}",
                              f"--mode={mode['width']}x{mode['height']}"],
                             capture_output=True, timeout=120)
-    check(result.returncode == 0, f"the Linux tour ends with 0 ({result.stderr.decode()!r})")
+    check(result.returncode == 0, f"the Linux program ends with 0 ({result.stderr.decode()!r})")
     return sorted(folder.glob("*.png"))
 
 
@@ -45,28 +54,62 @@ def too_small_shows_a_message(driver, address):
           "a window below 320 x 200 at load shows a message, not the program")
 
 
-def tour(driver, address, work):
+def load(driver, address):
     driver.set_window_size(700, 520)
     driver.get(address)
     check(wait_for(driver, "window.pelira && pelira.shown() === 1"), "the page shows the title")
-    mode = driver.execute_script("return pelira.mode()")
-    snapshots = linux_tour(mode, work / "snapshots")
-    keys = [line for line in TOUR.read_text(encoding="utf-8").split("\n") if line != ""]
-    check(len(snapshots) == len(keys) + 1, f"{len(snapshots)} snapshots for {len(keys)} keys")
+    return driver.execute_script("return pelira.mode()")
+
+
+def play(driver, address, name, keys_file, work):
+    """Presses the script's keys on a fresh page; every screen must equal Linux's."""
+    mode = load(driver, address)
+    snapshots = linux_snapshots(keys_file, mode, work / name)
+    keys = [line for line in keys_file.read_text(encoding="utf-8").split("\n") if line != ""]
+    check(len(snapshots) == len(keys) + 1, f"{name}: {len(snapshots)} snapshots for {len(keys)} keys")
     started = time.monotonic()
     for number, snapshot in enumerate(snapshots):
         shown = wait_for(driver, f"pelira.shown() === {number + 1}")
         picture = base64.b64decode(driver.execute_script("return pelira.picture()"))
         check(shown and picture == png_rgb(snapshot),
-              f"screen {number + 1} in {mode['width']}x{mode['height']} equals {snapshot.name}")
+              f"{name}: screen {number + 1} in {mode['width']}x{mode['height']} equals {snapshot.name}")
         if number < len(keys):
             ActionChains(driver).send_keys(PAGE_KEYS.get(keys[number], keys[number])).perform()
-    print(f"     tour: {time.monotonic() - started:.2f} s in the page", flush=True)
+    print(f"     {name}: {time.monotonic() - started:.2f} s in the page", flush=True)
+    return mode
+
+
+def tour(driver, address, work):
+    mode = play(driver, address, "tour", TOUR, work)
     # The mode stays; only the whole-number scale follows the window.
     driver.set_window_size(mode["width"] * 2 + 200, mode["height"] * 2 + 200)
     check(wait_for(driver, "pelira.scale() === 2", timeout=5) and
           driver.execute_script("return pelira.mode()") == mode,
           "a larger window doubles the canvas and keeps the mode")
+
+
+def cyrillic_letters(driver, address, work):
+    keys_file = work / "cyrillic.keys"
+    keys_file.write_text("\n".join(CYRILLIC_KEYS) + "\n", encoding="utf-8")
+    play(driver, address, "cyrillic", keys_file, work)
+
+
+def end_offers_to_start_again(driver, address):
+    load(driver, address)
+    # Past the title, Esc in the main menu ends the program.
+    ActionChains(driver).send_keys(" ").perform()
+    wait_for(driver, "pelira.shown() === 2")
+    ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+    check(wait_for(driver, "pelira.ended()", timeout=5) and
+          driver.execute_script("return !document.getElementById('message').hidden && "
+                                "document.getElementById('picture').hidden && "
+                                "/ended/.test(document.getElementById('message-text').textContent) && "
+                                "document.activeElement.id === 'start-again'"),
+          "leaving the program says it has ended and offers to start again")
+    # The offer is taken with the key the button has focus for.
+    ActionChains(driver).send_keys(Keys.ENTER).perform()
+    check(wait_for(driver, "window.pelira && !pelira.ended() && pelira.shown() === 1"),
+          "Start again shows the title once more")
 
 
 def main():
@@ -77,6 +120,8 @@ def main():
     try:
         too_small_shows_a_message(driver, address)
         tour(driver, address, work)
+        cyrillic_letters(driver, address, work)
+        end_offers_to_start_again(driver, address)
     finally:
         driver.quit()
         server.shutdown()

@@ -76,9 +76,11 @@ void declare_attributes(Agraph_t* g) {
   for (const Attribute& a : kAttributes) agattr(g, a.kind, text(a.name), text(a.default_value));
 }
 
-// Separated by commas, as SVG viewers run blanks together.
+// Separated by commas, as SVG viewers run blanks together. The blank after
+// the bold name opens a text run of its own, whose leading blank SVG drops: a
+// no-break space keeps it.
 std::string title_label(const ModelGraph& graph, std::string_view title) {
-  std::string label = "<B>" + html_escaped(title) + "</B> \u2014 DELTA " +
+  std::string label = "<B>" + html_escaped(title) + "</B>\u00A0\u2014 DELTA " +
                       number_text(graph.delta) + ", FINAL TIME " + number_text(graph.final_time);
   if (graph.time_on_x) label += ", X: the time";
   return label;

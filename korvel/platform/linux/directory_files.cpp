@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "korvel/platform/file_names.h"
 #include "korvel/platform/linux/temporary_files.h"
 
 namespace korvel::platform {
@@ -95,11 +95,6 @@ class FdWriter : public FileWriter {
 
 }  // namespace
 
-bool is_plain_file_name(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
-
 DirectoryFileStore::DirectoryFileStore(std::filesystem::path directory)
     : directory_(std::move(directory)) {}
 
@@ -144,17 +139,7 @@ bool DirectoryFileStore::remove(std::string_view name) {
 }
 
 std::vector<std::string> DirectoryFileStore::list() {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(directory_, error)) {
-    std::error_code type_error;
-    if (!entry.is_regular_file(type_error)) continue;
-    std::string name = entry.path().filename().string();
-    if (is_temporary_name(name)) continue;
-    names.push_back(std::move(name));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return regular_file_names(directory_, is_temporary_name);
 }
 
 }  // namespace korvel::platform

@@ -29,7 +29,4 @@ class DirectoryFileStore : public FileStore {
   std::filesystem::path directory_;
 };
 
-// True for a name that stays inside its directory.
-bool is_plain_file_name(std::string_view name);
-
 }  // namespace korvel::platform

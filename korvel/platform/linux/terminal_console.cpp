@@ -11,10 +11,7 @@
 namespace korvel::platform {
 namespace {
 
-constexpr int kScreenColumns = 80;
 constexpr char kBell = '\a';
-constexpr char kBackspace = '\b';
-constexpr char kDelete = 0x7F;
 constexpr char kEscape = 0x1B;
 // While a picture window is open a waiting console looks at it this often.
 constexpr int kPictureKeyIntervalMs = 20;
@@ -102,64 +99,20 @@ char TerminalConsole::read_key() {
 }
 
 std::string TerminalConsole::read_line(std::size_t max) {
-  std::string line;
-  Utf8Decoder decoder;
-  bool in_sequence = false;
-  for (;;) {
-    const char c = read_key();
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80 || in_sequence) {
-      const auto state = decoder.feed(byte);
-      in_sequence = state == Utf8Decoder::State::kMore;
-      if (in_sequence) continue;
-      if (state == Utf8Decoder::State::kInvalid) {
-        put(kBell);
-        if (byte >= 0x80) continue;
-      } else {
-        const auto stored = byte_for(page_, decoder.character());
-        if (stored) {
-          take(line, max, static_cast<char>(*stored));
-        } else {
-          put(kBell);
-        }
-        continue;
-      }
-    }
-    if (c == '\r' || c == '\n') {
-      put('\r');
-      output_.flush();
-      return line;
-    }
-    if (c == kBackspace || c == kDelete) {
-      erase_last(line);
-      continue;
-    }
-    if (byte < 0x20) continue;  // other control keys are not taken
-    take(line, max, c);
+  LineEditor editor(page_, max);
+  while (!editor.take_key(read_key(), *this)) {
   }
+  output_.flush();
+  return editor.line();
 }
 
-void TerminalConsole::take(std::string& line, std::size_t max, char c) {
-  if (line.size() >= max) {
-    put(kBell);
-    return;
-  }
-  line.push_back(c);
-  put(c);
-}
-
-void TerminalConsole::erase_last(std::string& line) {
-  if (line.empty()) return;
-  line.pop_back();
+void TerminalConsole::erase_last() {
   if (screen_.column() > 0) {
     write("\b \b");
     return;
   }
-  // The line wrapped after column 80: the character erased is the last one
-  // of the row above. Writing there leaves the cursor on it, as wanted.
-  const std::string last_column = "\x1b[" + std::to_string(kScreenColumns) + "G";
-  output_.append("\x1b[A" + last_column + " " + last_column);
-  screen_.moved_to(kScreenColumns - 1, true);
+  // Writing there leaves the cursor on it, as wanted.
+  output_.append(screen_.erase_on_row_above());
 }
 
 void TerminalConsole::wait_return() {

@@ -6,6 +6,7 @@
 
 #include "korvel/platform/code_page.h"
 #include "korvel/platform/console.h"
+#include "korvel/platform/line_editor.h"
 #include "korvel/platform/linux/buffered_output.h"
 #include "korvel/platform/linux/picture_keys.h"
 #include "korvel/platform/linux/poll_pacer.h"
@@ -25,7 +26,7 @@ namespace korvel::platform {
 // ends the program while a key is awaited or polled throws Interrupted, which
 // unwinds to that. Keys typed into a picture window count as typed
 // on the terminal.
-class TerminalConsole : public Console, public ScreenSharing {
+class TerminalConsole : public Console, public ScreenSharing, private LineEcho {
  public:
   TerminalConsole(int input_fd, int output_fd, CodePage page = CodePage::k437);
   ~TerminalConsole() override;
@@ -58,9 +59,8 @@ class TerminalConsole : public Console, public ScreenSharing {
   // have keys too; false when that time ran out.
   bool wait_for_input();
   void put(char c);
-  // One typed character into the line, or the bell.
-  void take(std::string& line, std::size_t max, char c);
-  void erase_last(std::string& line);
+  void echo(char byte) override { put(byte); }
+  void erase_last() override;
 
   int input_fd_;
   termios saved_settings_{};

@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-#include "korvel/platform/linux/directory_files.h"
+#include "korvel/platform/file_names.h"
 
 namespace korvel::platform {
 namespace {

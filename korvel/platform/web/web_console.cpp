@@ -11,9 +11,6 @@ namespace korvel::platform {
 namespace {
 
 constexpr char kBell = '\a';
-constexpr char kBackspace = '\b';
-constexpr char kDelete = 0x7F;
-constexpr int kScreenColumns = 80;
 // A run gives the browser its turn (keys, drawing) about once a frame; the
 // clock is read only on every kPollsPerClockRead-th poll.
 constexpr double kTurnIntervalMs = 16;
@@ -81,75 +78,31 @@ std::string WebConsole::stored_line(std::string_view utf8, std::size_t max) cons
 }
 
 std::string WebConsole::read_line(std::size_t max) {
-  std::string line;
-  Utf8Decoder decoder;
-  bool in_sequence = false;
+  LineEditor editor(page_, max);
   for (;;) {
     std::string queued;
-    const bool may_take_line = line.empty() && !in_sequence;
-    const auto key = next_key(may_take_line ? &queued : nullptr);
+    const auto key = next_key(editor.is_untouched() ? &queued : nullptr);
     if (!key) {
-      line = stored_line(queued, max);
+      std::string line = stored_line(queued, max);
       write(line);
       write("\r");
       flush();
       return line;
     }
-    const char c = *key;
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80 || in_sequence) {
-      const auto state = decoder.feed(byte);
-      in_sequence = state == Utf8Decoder::State::kMore;
-      if (in_sequence) continue;
-      if (state == Utf8Decoder::State::kInvalid) {
-        write(std::string_view(&kBell, 1));
-        if (byte >= 0x80) continue;
-      } else {
-        const auto stored = byte_for(page_, decoder.character());
-        if (stored) {
-          take(line, max, static_cast<char>(*stored));
-        } else {
-          write(std::string_view(&kBell, 1));
-        }
-        continue;
-      }
-    }
-    if (c == '\r' || c == '\n') {
-      write("\r");
+    if (editor.take_key(*key, *this)) {
       flush();
-      return line;
+      return editor.line();
     }
-    if (c == kBackspace || c == kDelete) {
-      erase_last(line);
-      continue;
-    }
-    if (byte < 0x20) continue;  // other control keys are not taken
-    take(line, max, c);
   }
 }
 
-void WebConsole::take(std::string& line, std::size_t max, char c) {
-  if (line.size() >= max) {
-    write(std::string_view(&kBell, 1));
-    return;
-  }
-  line.push_back(c);
-  write(std::string_view(&c, 1));
-}
-
-void WebConsole::erase_last(std::string& line) {
-  if (line.empty()) return;
-  line.pop_back();
+void WebConsole::erase_last() {
   transcript_ += "\b \b";
   if (screen_.column() > 0) {
     screen_.show("\b \b", terminal_);
     return;
   }
-  // The line wrapped after column 80: the character erased is the last one
-  // of the row above.
-  const std::string last_column = "\x1b[" + std::to_string(kScreenColumns) + "G";
-  put_terminal("\x1b[A" + last_column + " " + last_column);
-  screen_.moved_to(kScreenColumns - 1, true);
+  put_terminal(screen_.erase_on_row_above());
 }
 
 void WebConsole::wait_return() {

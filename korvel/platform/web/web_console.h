@@ -5,6 +5,7 @@
 
 #include "korvel/platform/code_page.h"
 #include "korvel/platform/console.h"
+#include "korvel/platform/line_editor.h"
 #include "korvel/platform/terminal_screen.h"
 #include "korvel/platform/web/web_video.h"
 
@@ -16,7 +17,7 @@ namespace korvel::platform {
 // to the page's script arrive whole, as piped input does: echoed with a
 // carriage return, cut to the dialogue's maximum, never seen by the poll.
 // Output is held until the program waits or gives the browser its turn.
-class WebConsole : public Console {
+class WebConsole : public Console, private LineEcho {
  public:
   // `before_wait` runs whenever the program is about to wait for the user
   // (devices hand over what they hold then).
@@ -39,8 +40,8 @@ class WebConsole : public Console {
   // The code-page bytes of a queued line, cut to `max`.
   std::string stored_line(std::string_view utf8, std::size_t max) const;
   void put_terminal(std::string_view text);
-  void take(std::string& line, std::size_t max, char c);
-  void erase_last(std::string& line);
+  void echo(char byte) override { write(std::string_view(&byte, 1)); }
+  void erase_last() override;
 
   CodePage page_;
   WebVideo& video_;

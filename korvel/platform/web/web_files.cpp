@@ -1,10 +1,10 @@
 #include "korvel/platform/web/web_files.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
+#include "korvel/platform/file_names.h"
 #include "korvel/platform/web/page.h"
 
 namespace korvel::platform {
@@ -13,9 +13,8 @@ namespace {
 // Prefix of the temporary files of writers in progress; list() skips them.
 constexpr std::string_view kTemporaryPrefix = ".korvel-tmp-";
 
-bool is_plain_file_name(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+bool is_temporary_name(std::string_view name) {
+  return name.starts_with(kTemporaryPrefix);
 }
 
 bool is_regular_file(const std::string& name) {
@@ -106,17 +105,7 @@ bool WebFileStore::remove(std::string_view name) {
 }
 
 std::vector<std::string> WebFileStore::list() {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
-    std::error_code type_error;
-    if (!entry.is_regular_file(type_error)) continue;
-    std::string name = entry.path().filename().string();
-    if (name.starts_with(kTemporaryPrefix)) continue;
-    names.push_back(std::move(name));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return regular_file_names(".", is_temporary_name);
 }
 
 }  // namespace korvel::platform
