@@ -2,11 +2,20 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 // Texts are written in the sources as UTF-8 and stored as MIK bytes: ASCII as is,
 // А..Я as 80h..9Fh and а..я as A0h..BFh. The conversion happens at compile time.
 namespace pelira {
+
+// The MIK byte of a two-byte UTF-8 character when it is a Cyrillic letter А..я.
+constexpr std::optional<unsigned char> cyrillic_mik_byte(unsigned char lead, unsigned char trail) {
+  if ((lead & 0xE0u) != 0xC0u || (trail & 0xC0u) != 0x80u) return std::nullopt;
+  const unsigned code = ((lead & 0x1Fu) << 6) | (trail & 0x3Fu);
+  if (code < 0x410 || code > 0x44F) return std::nullopt;
+  return static_cast<unsigned char>(0x80 + (code - 0x410));
+}
 
 namespace mik_detail {
 
@@ -25,13 +34,10 @@ consteval char next_mik_byte(const char* text, std::size_t& pos) {
     ++pos;
     return static_cast<char>(lead);
   }
-  const auto trail = static_cast<unsigned char>(text[pos + 1]);
-  const unsigned code = ((lead & 0x1Fu) << 6) | (trail & 0x3Fu);
-  if ((lead & 0xE0u) != 0xC0u || code < 0x410 || code > 0x44F) {
-    throw "only ASCII and the Cyrillic letters А..я have MIK bytes";
-  }
+  const auto byte = cyrillic_mik_byte(lead, static_cast<unsigned char>(text[pos + 1]));
+  if (!byte) throw "only ASCII and the Cyrillic letters А..я have MIK bytes";
   pos += 2;
-  return static_cast<char>(0x80 + (code - 0x410));
+  return static_cast<char>(*byte);
 }
 
 template <Utf8Literal Text>

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "pelira/core/mik_text.h"
+
 namespace pelira {
 
 namespace {
@@ -26,12 +28,10 @@ const std::array<NamedKey, 6>& named_keys() {
 // A Cyrillic letter А..я in UTF-8 becomes its MIK byte.
 std::optional<int> cyrillic_letter(std::string_view line) {
   if (line.size() != 2) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(line[0]);
-  const auto trail = static_cast<unsigned char>(line[1]);
-  if ((lead & 0xE0u) != 0xC0u || (trail & 0xC0u) != 0x80u) return std::nullopt;
-  const unsigned code = ((lead & 0x1Fu) << 6) | (trail & 0x3Fu);
-  if (code < 0x410 || code > 0x44F) return std::nullopt;
-  return static_cast<int>(0x80 + (code - 0x410));
+  const auto byte =
+      cyrillic_mik_byte(static_cast<unsigned char>(line[0]), static_cast<unsigned char>(line[1]));
+  if (!byte) return std::nullopt;
+  return *byte;
 }
 
 std::optional<KeyCodes> parse_key_line(std::string_view line) {

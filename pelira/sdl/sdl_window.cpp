@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pelira/core/mik_text.h"
 #include "pelira/core/palette.h"
 
 namespace pelira {
@@ -130,8 +131,7 @@ void append_typed_text(const char* text, std::deque<int>& keys) {
       continue;
     }
     if ((bytes[i] & 0xE0u) == 0xC0u && bytes[i + 1] != 0) {
-      const unsigned code = ((bytes[i] & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu);
-      if (code >= 0x410 && code <= 0x44F) keys.push_back(static_cast<int>(0x80 + code - 0x410));
+      if (const auto byte = cyrillic_mik_byte(bytes[i], bytes[i + 1])) keys.push_back(*byte);
       i += 2;
       continue;
     }
