@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 #endif
 
@@ -33,7 +34,15 @@ std::to_chars_result fixed_to_chars(char* first, char* last, double value, int d
 }
 
 std::from_chars_result double_from_chars(const char* first, const char* last, double& value,
-                                         std::chars_format) {
+                                         std::chars_format format) {
+  // strtod also takes blanks, a plus sign, hexadecimal and words; from_chars does not.
+  const std::string_view accepted =
+      format == std::chars_format::fixed ? "0123456789-." : "0123456789-.eE";
+  if (first == last || *first == '+' ||
+      std::string_view(first, static_cast<std::size_t>(last - first)).find_first_not_of(accepted) !=
+          std::string_view::npos) {
+    return {first, std::errc::invalid_argument};
+  }
   const std::string text(first, last);
   char* end = nullptr;
   errno = 0;
