@@ -156,6 +156,14 @@ var Module = (function () {
     made.addEventListener('click', action);
     return made;
   };
+  const readFile = (name) => Module.FS.readFile(`${FOLDER}/${name}`);
+  const viewsOf = window.korvelFileViews({
+    read: readFile,
+    download,
+    status,
+    codePage: () => codePage,
+    closed: () => terminal.focus(),
+  });
   const listFiles = () => {
     const list = element('file-list');
     list.replaceChildren();
@@ -166,7 +174,8 @@ var Module = (function () {
       nameCell.className = 'name';
       nameCell.textContent = name;
       row.insertCell().append(
-        button('Download', () => download(name, Module.FS.readFile(`${FOLDER}/${name}`)), 'download'),
+        button('Download', () => download(name, readFile(name)), 'download'),
+        ...viewsOf(name).map(([label, kind, action]) => button(label, action, kind)),
         button('Delete', () => {
           Module.FS.unlink(`${FOLDER}/${name}`);
           saveFolder();
@@ -304,7 +313,7 @@ var Module = (function () {
     saved: () => !saving && !saveAgain,
     keepFolder: () => { saveFolder(); listFiles(); },
     files: () => folderNames(),
-    readFile: (name) => Array.from(Module.FS.readFile(`${FOLDER}/${name}`)),
+    readFile: (name) => Array.from(readFile(name)),
   };
 
   return {

@@ -10,6 +10,7 @@ Usage: page_test.py KORVEL WEB_FOLDER SOURCE_DIR
 (KORVEL_WEB_SCREENSHOT=FILE.png keeps a screenshot of the page's first picture)
 """
 import base64
+import json
 import os
 import pathlib
 import re
@@ -46,6 +47,18 @@ SESSIONS.append(("damaged model refused by F", b"F\nBAD.MOD\n\nN\nA\nY\n",
 
 def undated(text):
     return re.sub(r"DATE: [^\r\n]*", "DATE: (today)", text)
+
+# A session that lists the model on the printer, draws on the plotter and
+# writes a results file; it is pasted into the terminal.
+FILES_KEYS = ((SOURCE / "docs/korvel/first-model.keys").read_text().split("SD\n")[0]
+              + "LP\nSY1\nSF:10\nRUN.RES\nA\nY\n")
+# What the panel makes of that session's files: the file, its button, the
+# Linux tool that must write the same bytes, and the name it downloads as.
+CONVERSIONS = [("KORVEL.PLT", "svg", "korvel-hpgl2svg", "KORVEL.svg"),
+               ("RUN.RES", "csv", "korvel-results", "RUN.csv")]
+# Files the tools refuse, uploaded; the status line gives the tool's reason.
+REFUSED = [("NOTES.RES", b"=KORVEL RESULTS\x07\r\n", "csv", "korvel-results"),
+           ("BROKEN.PLT", b"IN;SP1;XY1,2;", "svg", "korvel-hpgl2svg")]
 
 
 def linux_session(keys, inputs, folder):
@@ -112,9 +125,10 @@ def kept_after_reload(driver, address, files):
         check(page_file == written.read_bytes(), f"{written.name} kept after a reload")
 
 
-def downloaded(driver, name, downloads):
-    driver.find_element(By.CSS_SELECTOR, f'tr[data-name="{name}"] button.download').click()
-    target = downloads / name
+def downloaded(driver, name, downloads, button="download", saved_as=None):
+    """The bytes the panel's button of that kind downloads for the file."""
+    driver.find_element(By.CSS_SELECTOR, f'tr[data-name="{name}"] button.{button}').click()
+    target = downloads / (saved_as or name)
     end = time.monotonic() + 10
     while time.monotonic() < end and not target.exists():
         time.sleep(0.05)
@@ -129,16 +143,81 @@ def example_put_with_one_click(driver):
     check(page_file == (EXAMPLES / "FIRST.MOD").read_bytes(), "an example's model file put with one click")
 
 
+def paste(driver, text, times=1):
+    """Pastes `text` repeated `times` into the terminal as the browser does."""
+    driver.execute_script(
+        "const data = new DataTransfer();"
+        "data.setData('text/plain', arguments[0].repeat(arguments[1]));"
+        "document.querySelector('#terminal textarea').dispatchEvent(new ClipboardEvent('paste',"
+        " {clipboardData: data, bubbles: true, cancelable: true}));", text, times)
+
+
 def blank_stops_a_stalled_run(driver, address):
-    """A run whose time no longer advances draws nothing new; the blank still stops it."""
+    """A run whose time no longer advances draws nothing new; the blank key still stops
+    it, while a blank pasted is a line for line input that the run's key poll never sees."""
     empty_folder(driver)
     open_page(driver, address)
     keys = (SOURCE / "docs/korvel/first-model.keys").read_text().split("0.05,10\n")[0]
     driver.execute_script("korvel.type(arguments[0])", keys + "0.00001,1000\nSD\n")
     time.sleep(1.5)
     running = not driver.execute_script("return korvel.waiting()")
+    paste(driver, " \n")
+    time.sleep(1)
+    check(running and not driver.execute_script("return korvel.waiting()"),
+          "a blank pasted does not stop a run")
     driver.execute_script("korvel.key(' ')")
     check(running and wait_for(driver, "korvel.waiting()", 5), "the blank key stops a stalled run")
+
+
+def oversized_paste_refused(driver, address):
+    """A paste over 1 MB is refused whole: the status says so and no line of it is queued."""
+    open_page(driver, address)
+    before = driver.execute_script("return korvel.transcript()")
+    half = (1 << 20) // 2
+    paste(driver, "H\n", half + 1)
+    time.sleep(0.5)
+    check(driver.find_element(By.ID, "status").text == "A paste of more than 1 MB is refused."
+          and driver.execute_script("return korvel.waiting() && korvel.transcript()") == before,
+          "a paste over 1 MB is refused and queues nothing")
+
+
+def tool_run(tool, name, folder):
+    return subprocess.run([str(KORVEL.parent / tool), name], cwd=folder, capture_output=True,
+                          timeout=60)
+
+
+def pasted_session_and_its_files(driver, address, work, downloads):
+    """A session pasted into the terminal runs as piped keys do; the panel converts its
+    plotter stream and results file as the Linux tools do, shows its printout as text,
+    and gives a file the tools refuse the tool's reason in the status line."""
+    folder = work / "pasted"
+    folder.mkdir()
+    expected, _ = linux_session(FILES_KEYS.encode(), {}, folder)
+    empty_folder(driver)
+    open_page(driver, address)
+    paste(driver, FILES_KEYS)
+    wait_for(driver, "korvel.ended()", 60)
+    transcript = driver.execute_script("return korvel.transcript()")
+    check(undated(transcript) == undated(expected), "a pasted session: transcript")
+    for name, kind, tool, saved_as in CONVERSIONS:
+        made = tool_run(tool, name, folder).stdout
+        check(made != b"" and downloaded(driver, name, downloads, kind, saved_as) == made,
+              f"{name} downloads as {saved_as} as {tool} writes it")
+    driver.find_element(By.CSS_SELECTOR, 'tr[data-name="KORVEL.PRN"] button.text').click()
+    wait_for(driver, "!document.getElementById('printout').hidden", 10)
+    shown = driver.execute_script("return document.getElementById('printout-text').textContent")
+    printed = (folder / "KORVEL.PRN").read_bytes().decode("cp437")
+    check(undated(shown) == undated(printed), "the printout opens as text")
+    driver.find_element(By.ID, "printout-close").click()
+
+    upload(driver, {name: contents for name, contents, _, _ in REFUSED}, work / "refused")
+    for name, _, kind, tool in REFUSED:
+        wait_for(driver, f"korvel.files().includes({json.dumps(name)})", 5)
+        said = tool_run(tool, name, work / "refused").stderr.decode().rstrip("\n")
+        driver.find_element(By.CSS_SELECTOR, f'tr[data-name="{name}"] button.{kind}').click()
+        shown = f"document.getElementById('status').textContent === {json.dumps(said)}"
+        check(said.startswith(f"{tool}: {name}: ") and wait_for(driver, shown, 10),
+              f"{name}: the status line says {tool}'s refusal")
 
 
 # What is searched for in the block reference panel, and the types it shows.
@@ -181,6 +260,8 @@ def main():
         example_put_with_one_click(driver)
         block_reference_searchable(driver)
         blank_stops_a_stalled_run(driver, address)
+        oversized_paste_refused(driver, address)
+        pasted_session_and_its_files(driver, address, work, downloads)
         written_before = []
 
         for number, (name, keys, inputs, line_by_line) in enumerate(SESSIONS):

@@ -1,6 +1,7 @@
 #include "tools/converter_io/conversion.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "tools/converter_io/printable.h"
 #include "tools/converter_io/standard_output.h"
@@ -9,8 +10,12 @@
 namespace korvel::tools {
 namespace {
 
+std::string failure_line(std::string_view tool, std::string_view why) {
+  return std::string(tool) + ": " + std::string(why);
+}
+
 int failure(std::string_view tool, const std::string& why) {
-  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(tool.size()), tool.data(), why.c_str());
+  std::fprintf(stderr, "%s\n", failure_line(tool, why).c_str());
   return 1;
 }
 
@@ -56,6 +61,13 @@ std::optional<std::string> convert_bytes(std::string_view input, TwoPassConverte
     if (!converter.write(input, out) || !converter.write_end(out)) return std::nullopt;
   } while (converter.another_pass());
   return out;
+}
+
+NamedConversion convert_named(std::string_view tool, std::string_view name, std::string_view input,
+                              TwoPassConverter& converter) {
+  auto output = convert_bytes(input, converter);
+  if (!output) return {false, {}, failure_line(tool, printable(name) + ": " + converter.refusal())};
+  return {true, std::move(*output), {}};
 }
 
 int answer(std::string_view tool, std::string_view text) {

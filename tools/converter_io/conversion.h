@@ -34,6 +34,17 @@ int convert(std::string_view tool, const std::string& path, TwoPassConverter& co
 // when the converter refused it.
 std::optional<std::string> convert_bytes(std::string_view input, TwoPassConverter& converter);
 
+// What convert() makes of the file `name` whose bytes are held in memory
+// (for the web page, which has no files to name): the output, or the line
+// convert() says on standard error for a refused input, without its line end.
+struct NamedConversion {
+  bool ok = false;
+  std::string output;
+  std::string message;
+};
+NamedConversion convert_named(std::string_view tool, std::string_view name, std::string_view input,
+                              TwoPassConverter& converter);
+
 // Writes the answer to --help or --version: exit code 0, or 1 with a message
 // when standard output lost it.
 int answer(std::string_view tool, std::string_view text);

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "tools/converter_io/decimal_chars.h"
+
 namespace korvel::hpgl {
 namespace {
 
@@ -17,8 +19,7 @@ constexpr double kMargin = 100;
 void append_number(std::string& out, double v) {
   // Room for the largest finite double in plain decimals.
   std::array<char, 400> text;
-  const auto result =
-      std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed, 1);
+  const auto result = tools::fixed_to_chars(text.data(), text.data() + text.size(), v, 1);
   std::string_view s(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
   if (s.size() > 2 && s.ends_with(".0")) s.remove_suffix(2);
   out += s == "-0" ? "0" : s;

@@ -8,6 +8,9 @@
 
 namespace korvel::hpgl {
 
+// The converter's name in its messages.
+inline constexpr std::string_view kTool = "korvel-hpgl2svg";
+
 // The picture of a plotter stream as SVG in plotter units, y upward as on
 // the paper: the sheet between the scaling points and all ink, with a
 // margin. Pens 1 to 8 draw in colours of their own; with no pen selected the

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view kTool = "korvel-hpgl2svg";
+using korvel::hpgl::kTool;
 constexpr std::string_view kHelp =
     "Usage: korvel-hpgl2svg FILE > PICTURE.svg\n"
     "Draws the plotter stream that KORVEL wrote (its --plotter file) as the\n"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "tools/converter_io/decimal_chars.h"
 #include "tools/converter_io/printable.h"
 
 namespace korvel::hpgl {
@@ -39,8 +40,8 @@ std::optional<double> number_value(std::string_view text) {
   if (!plain_number(text)) return std::nullopt;
   if (text.front() == '+') text.remove_prefix(1);
   double value = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  const auto [end, error] = tools::double_from_chars(text.data(), text.data() + text.size(), value,
+                                                     std::chars_format::fixed);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }

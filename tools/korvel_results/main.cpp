@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kTool = "korvel-results";
+constexpr std::string_view kTool = korvel::tools::kResultsTool;
 constexpr std::string_view kHelp =
     "Usage: korvel-results FILE > TABLE.csv\n"
     "       korvel-results FILE --svg [--codepage=PAGE] > PLOT.svg\n"

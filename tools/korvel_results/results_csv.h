@@ -8,6 +8,9 @@
 
 namespace korvel::tools {
 
+// The converter's name in its messages.
+inline constexpr std::string_view kResultsTool = "korvel-results";
+
 // A results file as CSV: a header row naming the five columns (the time or
 // the block number of each plot entry, empty for an empty entry), then one
 // row per data record with each number as numeric tools read it (the

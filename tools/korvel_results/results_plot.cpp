@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "tools/converter_io/decimal_chars.h"
 #include "tools/handout_palette.h"
 #include "tools/korvel_results/plot_title.h"
 
@@ -23,7 +24,7 @@ constexpr int kLegendSpacing = 24;
 
 std::optional<double> field_value(const std::string& field) {
   double value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  const auto [end, error] = double_from_chars(field.data(), field.data() + field.size(), value);
   if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
@@ -33,8 +34,7 @@ std::optional<double> field_value(const std::string& field) {
 // A coordinate on the page, to a hundredth.
 void append_number(std::string& out, double v) {
   std::array<char, 64> text;
-  const auto result =
-      std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed, 2);
+  const auto result = fixed_to_chars(text.data(), text.data() + text.size(), v, 2);
   out.append(text.data(), result.ptr);
 }
 
