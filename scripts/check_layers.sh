@@ -21,7 +21,6 @@ output             model text real platform
 sim                output model text real platform
 shell              sim output model text real platform
 main.cpp           shell sim output model text real platform platform/linux
-tools              platform
 '
 # PELIRA's folders; its program is main.cpp and options.cpp.
 pelira_layers='
@@ -31,7 +30,6 @@ pelira/sdl         pelira/core
 pelira/png         pelira/core
 pelira/web         pelira/core
 pelira/program     pelira/core pelira/headless pelira/sdl pelira/png
-pelira/tools
 '
 # Layers whose files include only the standard library's headers.
 standard_only='pelira/core pelira/headless'
