@@ -5,7 +5,8 @@ steps with SD in a headless Chromium and, on the same keys, in the native
 program with piped input (the run's time is the session's time less that of
 the same session without the run). Prints both times per block-step, their
 ratio, and the share of the page's run spent drawing and in the browser's turns
-(best of RUNS runs each, 3 unless given), all timed by the page itself.
+(best of RUNS runs each, 3 unless given), all timed by the page itself; then
+the time from loading the page to its start menu, and the WebAssembly's size.
 
 Usage: run_time.py KORVEL WEB_FOLDER [BLOCKS [STEPS [RUNS]]]
 """
@@ -65,9 +66,14 @@ def page_seconds(keys):
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.set_script_timeout(600)
     try:
-        driver.get((WEB / "korvel.html").as_uri())
-        while not driver.execute_script("return window.korvel && korvel.waiting()"):
-            time.sleep(0.01)
+        starts = []
+        for _ in range(RUNS):
+            # The start menu's time: when the program first waits for input,
+            # counted by the page from its navigation's start.
+            driver.get((WEB / "korvel.html").as_uri())
+            while not driver.execute_script("return window.korvel && korvel.waiting()"):
+                time.sleep(0.05)
+            starts.append(driver.execute_script("return korvel.spent().waitedAt") / 1000)
         driver.execute_async_script(TYPE_AND_WAIT, keys)
         runs = []
         for _ in range(RUNS):
@@ -79,7 +85,7 @@ def page_seconds(keys):
             seconds = (after["waitedAt"] - result["typed"]) / 1000
             runs.append((seconds, {k: after[k] - before[k] for k in ("turns", "drawing", "count")}))
             driver.execute_async_script(TYPE_AND_WAIT, "\n")
-        return min(runs, key=lambda run: run[0])
+        return min(runs, key=lambda run: run[0]), sorted(starts)
     finally:
         driver.quit()
 
@@ -88,13 +94,15 @@ def main():
     keys = model_keys()
     block_steps = BLOCKS * STEPS
     native = native_seconds(keys)
-    page, spent = page_seconds(keys)
+    (page, spent), starts = page_seconds(keys)
     print(f"{BLOCKS} blocks x {STEPS} steps")
     print(f"native: {native * 1e9 / block_steps:.2f} ns per block-step ({native:.3f} s)")
     print(f"page:   {page * 1e9 / block_steps:.2f} ns per block-step ({page:.3f} s), "
           f"{page / native:.2f} x native")
     print(f"page's run: {spent['count']} turns, {spent['turns'] / 10 / page:.1f} % in the browser's "
           f"turns, {spent['drawing'] / 10 / page:.1f} % drawing (measured in the page)")
+    print(f"start menu: {starts[0]:.3f} s after loading at best, {starts[len(starts) // 2]:.3f} s median "
+          f"({len(starts)} loads); korvel_wasm.js {(WEB / 'korvel_wasm.js').stat().st_size} bytes")
 
 
 if __name__ == "__main__":
