@@ -48,6 +48,8 @@ var Module = (function () {
   const lines = [];
   let partialLine = '';
   let wake = null;
+  // Called once, each, when the program next waits for input (window.korvel.idle).
+  let idleListeners = [];
   const wakeProgram = () => {
     if (wake) { const resume = wake; wake = null; resume(); }
   };
@@ -121,8 +123,10 @@ var Module = (function () {
   const turns = new MessageChannel();
   const waitingTurns = [];
   turns.port1.onmessage = () => waitingTurns.shift()();
-  // Milliseconds a run spent away in the browser's turns and drawing (for the benchmark).
-  const spent = { turns: 0, drawing: 0, count: 0 };
+  // Milliseconds a run spent away in the browser's turns and drawing, and when
+  // the program last began to wait for input (performance.now()), for the
+  // benchmark: all measured here, so that its own polling counts for nothing.
+  const spent = { turns: 0, drawing: 0, count: 0, waitedAt: 0 };
 
   // The folder in the browser's storage.
   let saving = false;
@@ -253,6 +257,10 @@ var Module = (function () {
     takeLine(address, size) { Module.HEAPU8.set(lines.shift().subarray(0, size), address); },
     waitForInput() {
       if (keys.length > 0 || lines.length > 0) return Promise.resolve();
+      spent.waitedAt = performance.now();
+      const listeners = idleListeners;
+      idleListeners = [];
+      for (const listener of listeners) listener();
       return new Promise((resume) => { wake = resume; });
     },
     yieldTurn() {
@@ -310,6 +318,8 @@ var Module = (function () {
     },
     waiting: () => wake !== null,
     spent: () => Object.assign({}, spent),
+    // Resolves when the program next waits for input.
+    idle: () => new Promise((resolve) => idleListeners.push(resolve)),
     saved: () => !saving && !saveAgain,
     keepFolder: () => { saveFolder(); listFiles(); },
     files: () => folderNames(),
@@ -318,7 +328,9 @@ var Module = (function () {
 
   return {
     korvelPage: page,
-    preRun: [() => {
+    // The folder is read from the browser's storage while the WebAssembly
+    // compiles (preInit comes after the compile has begun; main waits for both).
+    preInit: [() => {
       Module.FS.mkdir(FOLDER);
       Module.FS.mount(Module.IDBFS, {}, FOLDER);
       Module.FS.chdir(FOLDER);

@@ -4,9 +4,11 @@ A chain of BLOCKS blocks (integrators and gains after a constant) runs STEPS
 steps with SD in a headless Chromium and, on the same keys, in the native
 program with piped input (the run's time is the session's time less that of
 the same session without the run). Prints both times per block-step, their
-ratio, and the share of the page's run spent drawing and in the browser's turns.
+ratio, and the share of the page's run spent drawing and in the browser's turns
+(best of RUNS runs each, 3 unless given), all timed by the page itself; then
+the time from loading the page to its start menu, and the WebAssembly's size.
 
-Usage: run_time.py KORVEL WEB_FOLDER [BLOCKS [STEPS]]
+Usage: run_time.py KORVEL WEB_FOLDER [BLOCKS [STEPS [RUNS]]]
 """
 import pathlib
 import subprocess
@@ -20,6 +22,7 @@ from selenium.webdriver.chrome.service import Service
 KORVEL, WEB = (pathlib.Path(arg).resolve() for arg in sys.argv[1:3])
 BLOCKS = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
 STEPS = int(sys.argv[4]) if len(sys.argv) > 4 else 2000
+RUNS = int(sys.argv[5]) if len(sys.argv) > 5 else 3
 
 
 def model_keys():
@@ -38,9 +41,19 @@ def native_seconds(keys):
             subprocess.run([str(KORVEL), "--display=none"], input=text.encode(), cwd=folder,
                            capture_output=True, check=True)
             return time.perf_counter() - began
-    with_run = min(session(keys + "SD\n\nA\nY\n") for _ in range(3))
-    without = min(session(keys + "A\nY\n") for _ in range(3))
+    with_run = min(session(keys + "SD\n\nA\nY\n") for _ in range(RUNS))
+    without = min(session(keys + "A\nY\n") for _ in range(RUNS))
     return with_run - without
+
+
+# Types the text once the program waits, and answers when it waits again.
+TYPE_AND_WAIT = """
+const [text, done] = arguments;
+const before = korvel.spent();
+korvel.idle().then(() => done({ before, typed, after: korvel.spent() }));
+const typed = performance.now();
+korvel.type(text);
+"""
 
 
 def page_seconds(keys):
@@ -51,29 +64,28 @@ def page_seconds(keys):
         options.add_argument(flag)
     options.binary_location = "/usr/bin/chromium"
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_script_timeout(600)
     try:
-        driver.get((WEB / "korvel.html").as_uri())
-        wait = "return window.korvel && korvel.waiting()"
-        while not driver.execute_script(wait):
-            time.sleep(0.01)
-        driver.execute_script("korvel.type(arguments[0])", keys)
-        while not driver.execute_script(wait):
-            time.sleep(0.01)
-        results = []
-        for _ in range(3):
-            before = driver.execute_script("return korvel.spent()")
-            began = time.perf_counter()
-            driver.execute_script("korvel.type('SD\\n')")
-            time.sleep(0.005)
-            while not driver.execute_script(wait):
-                time.sleep(0.002)
-            seconds = time.perf_counter() - began
-            after = driver.execute_script("return korvel.spent()")
-            driver.execute_script("korvel.type('\\n')")
-            while not driver.execute_script(wait):
-                time.sleep(0.01)
-            results.append((seconds, {k: after[k] - before[k] for k in after}))
-        return min(results, key=lambda r: r[0])
+        starts = []
+        for _ in range(RUNS):
+            # The start menu's time: when the program first waits for input,
+            # counted by the page from its navigation's start.
+            driver.get((WEB / "korvel.html").as_uri())
+            while not driver.execute_script("return window.korvel && korvel.waiting()"):
+                time.sleep(0.05)
+            starts.append(driver.execute_script("return korvel.spent().waitedAt") / 1000)
+        driver.execute_async_script(TYPE_AND_WAIT, keys)
+        runs = []
+        for _ in range(RUNS):
+            # The run's time and shares are measured inside the page, from the
+            # keys given to the program waiting again (at the RETURN after the
+            # run); nothing polls the page meanwhile.
+            result = driver.execute_async_script(TYPE_AND_WAIT, "SD\n")
+            before, after = result["before"], result["after"]
+            seconds = (after["waitedAt"] - result["typed"]) / 1000
+            runs.append((seconds, {k: after[k] - before[k] for k in ("turns", "drawing", "count")}))
+            driver.execute_async_script(TYPE_AND_WAIT, "\n")
+        return min(runs, key=lambda run: run[0]), sorted(starts)
     finally:
         driver.quit()
 
@@ -82,13 +94,15 @@ def main():
     keys = model_keys()
     block_steps = BLOCKS * STEPS
     native = native_seconds(keys)
-    page, spent = page_seconds(keys)
+    (page, spent), starts = page_seconds(keys)
     print(f"{BLOCKS} blocks x {STEPS} steps")
     print(f"native: {native * 1e9 / block_steps:.2f} ns per block-step ({native:.3f} s)")
     print(f"page:   {page * 1e9 / block_steps:.2f} ns per block-step ({page:.3f} s), "
           f"{page / native:.2f} x native")
     print(f"page's run: {spent['count']} turns, {spent['turns'] / 10 / page:.1f} % in the browser's "
-          f"turns, {spent['drawing'] / 10 / page:.1f} % drawing")
+          f"turns, {spent['drawing'] / 10 / page:.1f} % drawing (measured in the page)")
+    print(f"start menu: {starts[0]:.3f} s after loading at best, {starts[len(starts) // 2]:.3f} s median "
+          f"({len(starts)} loads); korvel_wasm.js {(WEB / 'korvel_wasm.js').stat().st_size} bytes")
 
 
 if __name__ == "__main__":

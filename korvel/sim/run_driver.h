@@ -6,6 +6,16 @@
 #include "korvel/output/output_stage.h"
 #include "korvel/sim/run_plan.h"
 
+// The web build suspends the program at the run's key poll and instruments
+// every function on that path (run, step); there the block loops stay
+// functions of their own, left out of it (web/asyncify_remove.json) as they
+// never wait. Natively they are inlined into the step.
+#ifdef __EMSCRIPTEN__
+#define KORVEL_WEB_OUT_OF_LINE [[gnu::noinline]]
+#else
+#define KORVEL_WEB_OUT_OF_LINE
+#endif
+
 namespace korvel {
 class ModelStore;
 }
@@ -40,8 +50,8 @@ class RunDriver {
 
   [[nodiscard]] bool set_up(RunMode mode, std::uint8_t output_mode);
   StepEnd step();
-  [[nodiscard]] bool evaluate();
-  [[nodiscard]] bool latch();
+  [[nodiscard]] KORVEL_WEB_OUT_OF_LINE bool evaluate();
+  [[nodiscard]] KORVEL_WEB_OUT_OF_LINE bool latch();
   [[nodiscard]] bool output();
   StepEnd poll_keyboard();
   StepEnd advance_time();
