@@ -38,8 +38,7 @@ using testing::add_record;
 using testing::r;
 using testing::set_plot;
 
-// DELTA 1/1024 and FINAL TIME 10000/1024: steps at 0 to 10000 exactly.
-constexpr int kSteps = 10001;
+constexpr int kSteps = testing::kMixedSteps;
 constexpr double kDelta = testing::kMixedDelta;
 
 void generate_model(ModelStore& store, int groups) {

@@ -9,6 +9,8 @@ namespace korvel::testing {
 
 // DELTA 1/1024; FINAL TIME (steps - 1) / 1024.
 inline constexpr double kMixedDelta = 1.0 / 1024;
+// The run benchmarks' length: steps at 0 to 10000/1024 exactly.
+inline constexpr int kMixedSteps = 10001;
 
 // Groups of ten blocks: a noise source, an integrator fed back from the
 // group's sine, gain, sum, limiter, product, first-order lag, delay, function

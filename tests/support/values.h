@@ -2,8 +2,8 @@
 
 // Reals written in decimal, and the texts the program shows for numbers.
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "korvel/real/real.h"
@@ -11,18 +11,26 @@
 
 namespace korvel::testing {
 
+// std::bit_cast for four bytes; the WebAssembly build's library lacks it.
+template <typename To, typename From>
+To same_bits(From from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
 // A value the format holds exactly (or the nearest float pattern), written in
 // decimal: the bits are the IEEE single bits of twice the value.
 inline Real r(double value) {
-  return value == 0.0
-             ? Real()
-             : Real::from_bits(std::bit_cast<std::uint32_t>(static_cast<float>(2.0 * value)));
+  return value == 0.0 ? Real()
+                      : Real::from_bits(same_bits<std::uint32_t>(static_cast<float>(2.0 * value)));
 }
 
 // The value of a pattern with an exponent field from 1 to 254.
 inline double d(Real value) {
   if (value.is_zero()) return 0.0;
-  return static_cast<double>(std::bit_cast<float>(value.bits())) / 2.0;
+  return static_cast<double>(same_bits<float>(value.bits())) / 2.0;
 }
 
 // The screen text of a real and of an integer.
