@@ -328,9 +328,7 @@ var Module = (function () {
 
   return {
     korvelPage: page,
-    // The folder is read from the browser's storage while the WebAssembly
-    // compiles (preInit comes after the compile has begun; main waits for both).
-    preInit: [() => {
+    preRun: [() => {
       Module.FS.mkdir(FOLDER);
       Module.FS.mount(Module.IDBFS, {}, FOLDER);
       Module.FS.chdir(FOLDER);

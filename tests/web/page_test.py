@@ -122,7 +122,13 @@ def kept_after_reload(driver, address, files):
     open_page(driver, address)
     for written in files:
         page_file = bytes(driver.execute_script("return korvel.readFile(arguments[0])", written.name))
-        check(page_file == written.read_bytes(), f"{written.name} kept after a reload")
+        kept = page_file == written.read_bytes()
+        check(kept, f"{written.name} kept after a reload")
+        if not kept:
+            files, shown = driver.execute_script(
+                "return [korvel.files(), document.getElementById('status').textContent]")
+            print(f"     page: {len(page_file)} bytes, linux: {written.stat().st_size} bytes,"
+                  f" files {files}, status {shown!r}")
 
 
 def downloaded(driver, name, downloads, button="download", saved_as=None):
