@@ -26,7 +26,7 @@ std::span<const BlockType> block_rows() {
 }
 
 std::string inputs_text(const BlockType& type) {
-  const int minimum = type.min_inputs;
+  const int minimum = type.min_inputs();
   if (minimum == 0) return "none";
   std::string text = minimum == 1 ? "1 or more" : std::to_string(minimum) + " or more";
   return text + ": " + std::string(type.inputs);
@@ -37,7 +37,7 @@ std::string parameter_text(const catalogue::Parameter& p) {
 }
 
 std::string parameters_text(const BlockType& type) {
-  if (type.code == catalogue::kFnc) return parameter_text(type.parameters[0]);
+  if (catalogue::code_of(type) == catalogue::kFnc) return parameter_text(type.parameters[0]);
   std::string text;
   int n = 0;
   for (const catalogue::Parameter& p : type.parameters) {
@@ -82,9 +82,10 @@ std::string blocks_markdown() {
         << "| block | computes | inputs | parameters |\n|---|---|---|---|\n";
     for (const BlockType& type : block_rows()) {
       if (type.group != group) continue;
-      out << "| `" << type.typed_name() << "` " << int{type.code} << (type.history ? " H" : "")
-          << " | " << markdown_cell(type.computes) << " | " << markdown_cell(inputs_text(type))
-          << " | " << markdown_cell(parameters_text(type)) << " |\n";
+      out << "| `" << type.typed_name() << "` " << int{catalogue::code_of(type)}
+          << (type.history() ? " H" : "") << " | " << markdown_cell(type.computes) << " | "
+          << markdown_cell(inputs_text(type)) << " | " << markdown_cell(parameters_text(type))
+          << " |\n";
     }
   }
   return out.str();
@@ -114,8 +115,8 @@ std::string blocks_roff() {
     out << ".SS " << korvel::docs::group_title(group) << "\n";
     for (const BlockType& type : block_rows()) {
       if (type.group != group) continue;
-      out << ".TP\n.B " << roff(type.typed_name()) << "\n(type " << int{type.code}
-          << (type.history ? ", history block" : "") << ") " << roff(type.computes)
+      out << ".TP\n.B " << roff(type.typed_name()) << "\n(type " << int{catalogue::code_of(type)}
+          << (type.history() ? ", history block" : "") << ") " << roff(type.computes)
           << ".\n.br\nInputs: " << roff(inputs_text(type))
           << ".\n.br\nParameters: " << roff(parameters_text(type)) << ".\n";
     }

@@ -36,21 +36,15 @@ struct InitialCopy {
 };
 
 // Everything the program knows about one block type. The two attribute bytes
-// are the catalogue's own record of the layout:
+// are the catalogue's own record of the layout, and the only one:
 //   first byte:  bits 0-5 header size H in words, bit 7 history block
 //   second byte: bits 0-2 parameter count, bits 3-5 minimum input count
 //                (0: the type takes no inputs at all)
-// The named fields say the same for the code to read; the table's checks
-// hold the two in step.
+// The type's code is its row's place in the catalogue.
 struct BlockType {
-  std::uint8_t code = 0;
   std::string_view name;  // three characters, shorter names padded with blanks
   std::uint8_t first_attribute = 0;
   std::uint8_t second_attribute = 0;
-  bool history = false;
-  std::uint8_t header_words = 0;
-  std::uint8_t parameter_count = 0;  // FNC: not used, its table has 2 x NPAR
-  std::uint8_t min_inputs = 0;
   InitialCopy initial{};  // history blocks only
   // The reference: the group it is listed in, what it computes, what its
   // inputs mean and its parameters in order (FNC: one entry for its table).
@@ -58,6 +52,12 @@ struct BlockType {
   std::string_view computes;
   std::string_view inputs;
   std::array<Parameter, 6> parameters{};
+
+  constexpr bool history() const { return (first_attribute & 0x80) != 0; }
+  constexpr int header_words() const { return first_attribute & 0x3F; }
+  // FNC: not used, its table has 2 x NPAR.
+  constexpr int parameter_count() const { return second_attribute & 0x07; }
+  constexpr int min_inputs() const { return (second_attribute >> 3) & 0x07; }
 
   // The name as it is typed, without its padding.
   constexpr std::string_view typed_name() const {

@@ -21,17 +21,17 @@ inline std::string_view name_of(std::uint8_t code) {
   return kBlockTypes[code].name;
 }
 inline int header_size(std::uint8_t code) {
-  return kBlockTypes[code].header_words;
+  return kBlockTypes[code].header_words();
 }
 inline bool is_history(std::uint8_t code) {
-  return kBlockTypes[code].history;
+  return kBlockTypes[code].history();
 }
 inline int min_inputs(std::uint8_t code) {
-  return kBlockTypes[code].min_inputs;
+  return kBlockTypes[code].min_inputs();
 }
 // For FNC the count is not used: its table has 2 x NPAR parameters.
 inline int parameter_count(std::uint8_t code) {
-  return kBlockTypes[code].parameter_count;
+  return kBlockTypes[code].parameter_count();
 }
 
 // The editor's name match at the start of `typed`: names tried in type-code
