@@ -8,23 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "korvel/platform/machine.h"
-#include "korvel/platform/scripted/memory_files.h"
-#include "korvel/platform/scripted/scripted_console.h"
-#include "korvel/platform/scripted/scripted_devices.h"
+#include "korvel/platform/scripted/scripted_machine.h"
 #include "korvel/shell/program.h"
 
 namespace korvel::fuzzing {
 
 struct Harness {
-  platform::ScriptedConsole console;
-  platform::CapturedPrinter printer;
-  platform::CapturedSerialPort serial;
-  platform::HeadlessVideo video;
-  platform::FixedCalendar calendar{platform::Date{1984, 12, 1}};
-  platform::MemoryFiles files;
-  platform::Machine machine{console, printer, serial, video, files, calendar};
-  Program program{machine};
+  platform::ScriptedMachine scripted;
+  platform::ScriptedConsole& console = scripted.console;
+  platform::MemoryFiles& files = scripted.files();
+  Program program{scripted.machine()};
 
   void type(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines) console.add_line(line);

@@ -1,27 +1,18 @@
-// Types arbitrary lines into the whole program on the scripted machine: the
-// start menu, every command with its dialogues and pauses, and the runs. No
-// run goes on for more than kPollLimit steps: after that many keyboard polls
-// without a line, the console answers with the blank key, as a user ending a
-// run would. A line that starts with byte 01 is a key for the run instead:
-// its next byte is the key, the one after it the step that sees it.
-// After the session the store must still be walkable with nothing written
-// above its top; the sanitizers catch the rest.
-#include <stdlib.h>
-
+// Types arbitrary lines into the whole program on the scripted machine (its
+// files in memory): the start menu, every command with its dialogues and
+// pauses, and the runs. No run goes on for more than kPollLimit steps: after that many keyboard
+// polls without a line, the console answers with the blank key, as a user ending a run would. A
+// line that starts with byte 01 is a key for the run instead: its next byte is the key, the one
+// after it the step that sees it. After the session the store must still be walkable with nothing
+// written above its top; the sanitizers catch the rest.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "fuzz/program_harness.h"
 #include "fuzz/store_checks.h"
 #include "korvel/platform/console.h"
-#include "korvel/platform/linux/directory_files.h"
-#include "korvel/platform/machine.h"
-#include "korvel/platform/scripted/scripted_console.h"
-#include "korvel/platform/scripted/scripted_devices.h"
 #include "korvel/shell/command_loop.h"
-#include "korvel/shell/program.h"
 
 namespace {
 
@@ -37,35 +28,11 @@ void add_input(korvel::platform::ScriptedConsole& console, const std::string& li
   }
 }
 
-// One folder for the whole fuzzing process, emptied after every session: a
-// folder made and removed per session would cost more than most sessions.
-std::filesystem::path& folder() {
-  static std::filesystem::path path = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return std::filesystem::path(pattern);
-  }();
-  return path;
-}
-
-void empty_folder() {
-  for (const auto& entry : std::filesystem::directory_iterator(folder())) {
-    std::error_code error;
-    std::filesystem::remove_all(entry.path(), error);
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static korvel::platform::DirectoryFileStore files(folder());
-  korvel::platform::ScriptedConsole console;
-  korvel::platform::CapturedPrinter printer;
-  korvel::platform::CapturedSerialPort serial;
-  korvel::platform::HeadlessVideo video;
-  korvel::platform::FixedCalendar calendar{korvel::platform::Date{1984, 12, 1}};
-  korvel::platform::Machine machine{
-      console, printer, serial, video, files, calendar, korvel::platform::kMemorySizeKb};
+  const auto harness = korvel::fuzzing::fresh_harness();
+  korvel::platform::ScriptedConsole& console = harness->console;
   console.set_poll_limit(kPollLimit);
   std::string line;
   for (std::size_t i = 0; i < size; ++i) {
@@ -78,12 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!line.empty()) add_input(console, line);
 
-  auto program = std::make_unique<korvel::Program>(machine);
   try {
-    korvel::run_program(*program);
+    korvel::run_program(harness->program);
   } catch (const korvel::platform::EndOfInput&) {
   }
-  korvel::fuzzing::check_store(program->model);
-  empty_folder();
+  korvel::fuzzing::check_store(harness->program.model);
   return 0;
 }

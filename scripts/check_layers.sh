@@ -13,7 +13,7 @@ layers='
 real
 platform
 platform/linux     platform
-platform/scripted  platform platform/linux
+platform/scripted  platform
 platform/web       platform
 text               real platform
 model              text real platform

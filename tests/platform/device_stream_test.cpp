@@ -10,7 +10,7 @@
 
 #include "korvel/platform/linux/file_printer.h"
 #include "korvel/platform/linux/serial_device.h"
-#include "korvel/platform/scripted/scripted_machine.h"
+#include "tests/platform/temporary_folder.h"
 
 namespace korvel::platform {
 namespace {
@@ -55,8 +55,8 @@ std::string lost(const std::string& device, const std::string& path, const std::
 // Paths that cannot take the printer's bytes: one message for the whole
 // stretch of failed lines, and the program goes on.
 TEST(DeviceStream, FailingPathsAreToldOnceAndSkipped) {
-  ScriptedMachine machine;  // for its temporary folder
-  const std::string folder = machine.folder().string();
+  const TemporaryFolder temporary;
+  const std::string folder = temporary.path().string();
   struct Case {
     std::string path;
     std::string reason;
@@ -83,8 +83,8 @@ TEST(DeviceStream, FailingPathsAreToldOnceAndSkipped) {
 // takes the next lines, then a reader that goes away (no SIGPIPE ends the
 // test), each change of stretch told once.
 TEST(DeviceStream, FifoReadersComeAndGo) {
-  ScriptedMachine machine;
-  const std::string path = (machine.folder() / "printer.fifo").string();
+  const TemporaryFolder folder;
+  const std::string path = (folder.path() / "printer.fifo").string();
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
   CapturedStandardError error;
   DeviceStream stream("printer", path);

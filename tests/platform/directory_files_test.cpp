@@ -1,22 +1,26 @@
 #include "korvel/platform/linux/directory_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "korvel/platform/file_names.h"
-#include "korvel/platform/scripted/scripted_machine.h"
+#include "tests/platform/temporary_folder.h"
 
 namespace korvel::platform {
 namespace {
 
 class DirectoryFiles : public ::testing::Test {
  protected:
-  DirectoryFileStore& files = machine.files();
+  TemporaryFolder folder;
+  DirectoryFileStore files{folder.path()};
   std::string contents(const std::string& name) {
-    std::ifstream in(machine.folder() / name, std::ios::binary);
+    std::ifstream in(folder.path() / name, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
@@ -27,7 +31,6 @@ class DirectoryFiles : public ::testing::Test {
     writer->write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     return !close || writer->close();
   }
-  ScriptedMachine machine;
 };
 
 TEST_F(DirectoryFiles, WrittenFileAppearsOnlyWhenClosed) {
@@ -63,6 +66,23 @@ TEST_F(DirectoryFiles, NamesReachingOutsideAreRefused) {
     EXPECT_FALSE(files.exists(name)) << name;
   }
   EXPECT_TRUE(is_plain_file_name("A:X.DAT"));
+}
+
+// Names held by a FIFO and by a folder are neither files to read, nor names
+// to write, nor listed. A FIFO opened to wait for a writer would hang the
+// test: the alarm ends it.
+TEST_F(DirectoryFiles, FifoAndFolderAreNoFiles) {
+  ASSERT_EQ(::mkfifo((folder.path() / "PIPE.MOD").c_str(), 0600), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(folder.path() / "DIR.MOD"));
+  ::alarm(20);
+  for (std::string_view name : {"PIPE.MOD", "DIR.MOD"}) {
+    EXPECT_EQ(files.open(name), nullptr) << name;
+    EXPECT_EQ(files.create(name), nullptr) << name;
+    EXPECT_FALSE(files.exists(name)) << name;
+  }
+  ::alarm(0);
+  EXPECT_EQ(files.list(), std::vector<std::string>{});
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "DIR.MOD"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "korvel/platform/scripted/scripted_machine.h"
+#include "tests/platform/temporary_folder.h"
 
 namespace korvel::platform {
 namespace {
@@ -19,8 +19,8 @@ std::string contents(const std::filesystem::path& path) {
 }
 
 TEST(FilePrinter, AppendsBytesUntouchedAndOnlyWhenPrinting) {
-  ScriptedMachine machine;  // for its temporary folder
-  const auto path = machine.folder() / "KORVEL.PRN";
+  const TemporaryFolder folder;
+  const auto path = folder.path() / "KORVEL.PRN";
   { FilePrinter idle(path.string()); }
   EXPECT_FALSE(std::filesystem::exists(path));
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "korvel/platform/scripted/scripted_machine.h"
+#include "tests/platform/temporary_folder.h"
 
 namespace korvel::platform {
 namespace {
@@ -21,8 +21,8 @@ constexpr std::time_t kDay = 24 * 60 * 60;
 // The writer's lock is seen from another open file, as another session sees
 // it, and the clean-up of a later session removes only what nobody writes.
 TEST(TemporaryFiles, OnlyFilesNoSessionWritesAreRemoved) {
-  ScriptedMachine machine;
-  const fs::path folder = machine.folder();
+  const TemporaryFolder temporary;
+  const fs::path folder = temporary.path();
   const std::time_t now = std::time(nullptr);
 
   const LockedTemporary writing = create_locked_temporary(folder);

@@ -28,5 +28,15 @@ TEST(Harness, RepliesFilesAndEndOfInput) {
   EXPECT_FALSE(s.has_file("OUT.DAT"));
 }
 
+// A run that goes on past the bound on its polls fails the test at once
+// instead of waiting for the suite's timeout.
+TEST(Harness, ARunPastThePollBoundThrows) {
+  Session s;
+  s.machine().console.set_runaway_bound(2);
+  s.type_lines({"K", "1,CON", "2,INT,1,-3", "3,GAI,2", "", "1,1", "3,1", "", "0,0,10", "2,0,1", "",
+                "", "", "0.5,2", "SN"});
+  EXPECT_THROW(s.run(), platform::RunawayRun);
+}
+
 }  // namespace
 }  // namespace korvel::testing

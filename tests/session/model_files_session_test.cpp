@@ -1,7 +1,3 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -225,14 +221,13 @@ TEST(ModelFiles, SaveOnAFullDiskAsksAgainAndKeepsTheEarlierFile) {
   EXPECT_EQ(session.machine().files().list(), std::vector<std::string>{"M"});
 }
 
-// Names in the session's folder held by a FIFO and by a folder.
+// Names held by a FIFO and by a folder, as the disk's own tests show them
+// held on a real one.
 void put_fifo_and_folder(Session& session) {
-  const auto folder = session.machine().folder();
-  ASSERT_EQ(::mkfifo((folder / "PIPE.MOD").c_str(), 0600), 0);
-  ASSERT_TRUE(std::filesystem::create_directory(folder / "DIR.MOD"));
+  session.machine().files().hold_name("PIPE.MOD");
+  session.machine().files().hold_name("DIR.MOD");
 }
 
-// A FIFO would wait for a writer for ever: the alarm ends a test that hangs.
 TEST(ModelFiles, FifoOrFolderIsRefusedAsAMissingFile) {
   struct Case {
     std::vector<std::string_view> lines;  // the last names the file
@@ -247,9 +242,7 @@ TEST(ModelFiles, FifoOrFolderIsRefusedAsAMissingFile) {
     Session session;
     put_fifo_and_folder(session);
     for (std::string_view line : c.lines) session.type(std::string(line));
-    ::alarm(20);
     session.run();
-    ::alarm(0);
     // Neither is listed: the directory holds no plain files.
     EXPECT_BYTES(session.reply(c.reply), s(kNotFound) + "\r\n" + s(kLoadName)) << c.lines.back();
   }
@@ -272,12 +265,9 @@ TEST(ModelFiles, SaveToAFolderOrFifoIsAFileError) {
     Session session;
     put_fifo_and_folder(session);
     session.type_lines({"N", c.command, c.name, ""});
-    ::alarm(20);
     session.run();
-    ::alarm(0);
     EXPECT_BYTES(session.reply(2), s(kFileError) + s(c.ask_again)) << c.command << " " << c.name;
     EXPECT_BYTES(session.reply(3), s(kPrompt));
-    EXPECT_TRUE(std::filesystem::is_directory(session.machine().folder() / "DIR.MOD"));
     EXPECT_EQ(session.machine().files().list(), std::vector<std::string>{});
   }
 }

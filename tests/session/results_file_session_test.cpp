@@ -1,6 +1,3 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "korvel/model/sorting.h"
@@ -164,15 +161,14 @@ TEST(ResultsFile, DatBlockReplaysAResultsFileAndTheNameIsOfferedAgain) {
   EXPECT_EQ(session.program().run.data_reader.source, nullptr);
 }
 
-// A FIFO would wait for a writer for ever: the alarm ends a test that hangs.
-TEST(ResultsFile, DatBlockRefusesAFifoAsAMissingFile) {
+// The disk's own tests show a FIFO's name held so, without waiting for a
+// writer.
+TEST(ResultsFile, DatBlockRefusesANameNotAPlainFileAsMissing) {
   Session session;
-  ASSERT_EQ(::mkfifo((session.machine().folder() / "PIPE").c_str(), 0600), 0);
+  session.machine().files().hold_name("PIPE");
   session.before_start_menu(replay_model);
   session.type_lines({"N", "SN", "PIPE"});
-  ::alarm(20);
   session.run();
-  ::alarm(0);
   EXPECT_BYTES(session.reply(2), "\r\nFILE NOT FOUND, TRY AGAIN\r\n\r\n" + s(kTypeName));
 }
 

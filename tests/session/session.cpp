@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -14,7 +13,9 @@
 
 namespace korvel::testing {
 
-Session::Session() : program_(std::make_unique<Program>(machine_.machine())) {}
+Session::Session() : program_(std::make_unique<Program>(machine_.machine())) {
+  machine_.console.set_runaway_bound(kRunawayPolls);
+}
 
 Session::~Session() = default;
 
@@ -34,8 +35,7 @@ Session& Session::key(char key, int step) {
 }
 
 Session& Session::put_file(const std::string& name, std::string_view bytes) {
-  std::ofstream out(machine_.folder() / name, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  machine_.files().put(name, std::string(bytes));
   return *this;
 }
 
@@ -77,14 +77,11 @@ const std::string& Session::serial() const {
 }
 
 std::string Session::file(const std::string& name) const {
-  std::ifstream in(machine_.folder() / name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return machine_.files().bytes(name);
 }
 
 bool Session::has_file(const std::string& name) const {
-  return std::filesystem::is_regular_file(machine_.folder() / name);
+  return machine_.files().contains(name);
 }
 
 void add_block(ModelStore& model, std::int16_t number, std::string_view type_name, Real output) {

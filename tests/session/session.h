@@ -20,12 +20,15 @@
 // - key(c, step): a key for the keyboard poll of run step `step` (1 = the
 //   first poll after the line typed before it). Keys not taken by the time
 //   the next line is read are dropped.
-// - put_file(name, bytes) before run(): a file in the machine's folder.
+// - put_file(name, bytes) before run(): a file on the machine's disk (kept
+//   in memory; machine().files() holds names for a folder or a FIFO).
 // - before_start_menu(fn): fn(program) runs after start-up and before the
 //   start menu, e.g. to place a model in the store; answer N at the menu to
 //   keep it.
 // - run(): runs until A is confirmed or the lines run out; returns the exit
-//   code (0 in both cases). Call it once.
+//   code (0 in both cases). Call it once. A run still polling the keyboard
+//   after kRunawayPolls polls with no line typed fails the test with
+//   platform::RunawayRun instead of hanging it.
 // - screen(): every screen byte: program texts and the echo of each line
 //   (its characters and a carriage return). Clearing the screen, cursor moves
 //   and mode switches leave no bytes (see machine().console for counts).
@@ -66,6 +69,8 @@ inline constexpr std::string_view kStartMenu =
     "N = TO CONTINUE WITH NO MODEL OR PRESENT MODEL\r\n?:";
 inline constexpr std::string_view kPrompt = "\r\n\n\nGIVE COMMAND(H=HELP): ";
 inline constexpr std::string_view kIllegalCommand = "\r\nILLEGAL COMMAND, TRY AGAIN\r\n";
+// Far more steps than any session's run takes.
+inline constexpr int kRunawayPolls = 100000;
 
 class Session {
  public:

@@ -53,7 +53,7 @@ std::unique_ptr<FileReader> MemoryFiles::open(std::string_view name) {
 }
 
 std::unique_ptr<FileWriter> MemoryFiles::create(std::string_view name) {
-  if (!is_plain_file_name(name)) return nullptr;
+  if (!is_plain_file_name(name) || held_.contains(name)) return nullptr;
   return std::make_unique<MemoryWriter>(*this, std::string(name));
 }
 

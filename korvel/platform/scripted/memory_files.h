@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace korvel::platform {
 // tests that need no real folder. A file is placed under its name on close,
 // as on disk; a reader keeps the bytes the file had when it was opened.
 // Writes never fail (a test limits the room with RoomLimitedFiles).
+// A name may be held by something other than a plain file, as a folder or a
+// FIFO holds one on disk: it is neither opened, created nor listed.
 class MemoryFiles : public FileStore {
  public:
   std::unique_ptr<FileReader> open(std::string_view name) override;
@@ -24,12 +27,19 @@ class MemoryFiles : public FileStore {
 
   // Places a whole file at once, as a test's fixture does.
   void put(std::string_view name, std::string bytes);
+  // Holds the name with something that is not a plain file.
+  void hold_name(std::string_view name) { held_.insert(std::string(name)); }
   // A file's bytes; empty when there is no such file.
   std::string bytes(std::string_view name) const;
-  void clear() { files_.clear(); }
+  bool contains(std::string_view name) const { return files_.contains(name); }
+  void clear() {
+    files_.clear();
+    held_.clear();
+  }
 
  private:
   std::map<std::string, std::string, std::less<>> files_;
+  std::set<std::string, std::less<>> held_;
 };
 
 }  // namespace korvel::platform

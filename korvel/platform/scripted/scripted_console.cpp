@@ -1,6 +1,7 @@
 #include "korvel/platform/scripted/scripted_console.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace korvel::platform {
@@ -51,6 +52,10 @@ void ScriptedConsole::wait_return() {
 
 std::optional<char> ScriptedConsole::poll_key() {
   ++polls_since_line_;
+  if (runaway_bound_ > 0 && polls_since_line_ > runaway_bound_) {
+    throw RunawayRun("a run polled the keyboard " + std::to_string(runaway_bound_) +
+                     " times with no line typed and did not end");
+  }
   if (poll_limit_ > 0 && polls_since_line_ >= poll_limit_) return ' ';
   if (inputs_.empty() || !inputs_.front().is_key) return std::nullopt;
   if (inputs_.front().step > polls_since_line_) return std::nullopt;

@@ -2,12 +2,18 @@
 
 #include <cstddef>
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "korvel/platform/console.h"
 
 namespace korvel::platform {
+
+// Thrown by a poll once a run has gone on past the console's bound.
+struct RunawayRun : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // A console driven by a script, for tests and benchmarks. It behaves like the
 // piped console:
@@ -28,6 +34,10 @@ class ScriptedConsole : public Console {
   // sees the blank key, so no run goes on longer than that many steps
   // (0: no limit). For fuzzing, where the lines typed decide the runs.
   void set_poll_limit(int polls) { poll_limit_ = polls; }
+  // After `polls` keyboard polls without a line read in between, the next
+  // poll throws RunawayRun, so a run that never ends fails at once
+  // (0: no bound). For tests, where every run is meant to end.
+  void set_runaway_bound(int polls) { runaway_bound_ = polls; }
 
   void write(std::string_view bytes) override { screen_.append(bytes); }
   std::string read_line(std::size_t max) override;
@@ -65,6 +75,7 @@ class ScriptedConsole : public Console {
   std::vector<std::size_t> line_ends_;
   int polls_since_line_ = 0;
   int poll_limit_ = 0;
+  int runaway_bound_ = 0;
   int screen_clears_ = 0;
   int text_mode_sets_ = 0;
 };
