@@ -16,9 +16,9 @@
 #include "korvel/model/model_image.h"
 #include "korvel/model/model_store.h"
 #include "tests/support/model_lines.h"
+#include "tools/diagram_dot/model_graph.h"
+#include "tools/diagram_dot/model_reading.h"
 #include "tools/korvel_diagram/drawing.h"
-#include "tools/korvel_diagram/model_graph.h"
-#include "tools/korvel_diagram/model_reading.h"
 
 namespace korvel::diagram {
 namespace {

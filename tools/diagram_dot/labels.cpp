@@ -1,9 +1,9 @@
-#include "tools/korvel_diagram/labels.h"
+#include "tools/diagram_dot/labels.h"
 
 #include "korvel/model/catalogue.h"
 #include "korvel/text/number_text.h"
+#include "tools/diagram_dot/parameter_names.h"
 #include "tools/handout_palette.h"
-#include "tools/korvel_diagram/parameter_names.h"
 
 namespace korvel::diagram {
 namespace {

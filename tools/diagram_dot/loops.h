@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tools/korvel_diagram/model_graph.h"
+#include "tools/diagram_dot/model_graph.h"
 
 namespace korvel::diagram {
 

@@ -1,4 +1,4 @@
-#include "tools/korvel_diagram/loops.h"
+#include "tools/diagram_dot/loops.h"
 
 #include <algorithm>
 #include <map>

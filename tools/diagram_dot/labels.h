@@ -5,7 +5,7 @@
 
 #include "korvel/platform/code_page.h"
 #include "korvel/real/real.h"
-#include "tools/korvel_diagram/model_graph.h"
+#include "tools/diagram_dot/model_graph.h"
 
 namespace korvel::diagram {
 
