@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "korvel/model/catalogue.h"
+#include "tools/diagram_dot/diagram_key.h"
 #include "tools/diagram_dot/labels.h"
 #include "tools/diagram_dot/loops.h"
+#include "tools/handout_palette.h"
 
 namespace korvel::diagram {
 namespace {
 
-constexpr std::string_view kLoopColour = "red";
 constexpr std::string_view kFontName = "DejaVu Sans";
 
 // An attribute's value: quoted text, or an HTML-like label.
@@ -53,7 +54,19 @@ void statement(std::string& out, std::string_view subject, const Attributes& att
   out += "];\n";
 }
 
+std::string caption(const std::string& title) {
+  std::string label = "<TABLE BORDER=\"0\" CELLSPACING=\"4\"><TR><TD>";
+  label += title;
+  label += "</TD></TR><TR><TD>";
+  label += diagram_key();
+  label += "</TD></TR></TABLE>";
+  return label;
+}
+
 // What every block, input and the picture have unless set on them.
+// The picture's label, at its foot as a figure's caption: the title over the
+// key. (A cluster holding the title above the blocks would bend the loops'
+// arrows out of their way.)
 std::string defaults(const std::string& title) {
   const std::string font(kFontName);
   std::string out;
@@ -61,26 +74,27 @@ std::string defaults(const std::string& title) {
             {{"rankdir", {"LR"}},
              {"bgcolor", {"white"}},
              {"fontname", {font}},
-             {"labelloc", {"t"}},
+             {"labelloc", {"b"}},
              {"nodesep", {"0.3"}},
              {"ranksep", {"0.6"}},
-             {"label", {title, true}}});
+             {"label", {caption(title), true}}});
   statement(out, "node",
             {{"shape", {"box"}},
              {"fontname", {font}},
              {"fontsize", {"11"}},
              {"label", {"\\N"}},
              {"peripheries", {"1"}},
+             {"penwidth", {"1"}},
              {"style", {"solid"}},
              {"color", {"black"}},
              {"fontcolor", {"black"}}});
-  // The minus sign at the head of a subtracted input.
+  // sign and role: "+" or "-", and the input's role, for scripts that read
+  // the description.
   statement(out, "edge",
             {{"sign", {""}},
-             {"headlabel", {""}},
-             {"labelfontname", {font}},
-             {"labelfontsize", {"16"}},
+             {"role", {""}},
              {"constraint", {"true"}},
+             {"penwidth", {"1"}},
              {"style", {"solid"}},
              {"color", {"black"}}});
   return out;
@@ -96,7 +110,8 @@ std::string title_label(const ModelGraph& graph, std::string_view title) {
   return label;
 }
 
-// Appended rather than "b" + ..., which GCC 12 warns about wrongly.
+// A node's name, or an input port's: appended rather than "b" + ..., which
+// GCC 12 warns about wrongly.
 std::string node_name(char prefix, int number) {
   std::string name(1, prefix);
   name += std::to_string(number);
@@ -113,11 +128,15 @@ std::string dot_of(const ModelGraph& graph, std::string_view title, platform::Co
   for (std::size_t i = 0; i < graph.blocks.size(); ++i) {
     const DiagramBlock& block = graph.blocks[i];
     numbers.insert(block.number);
-    Attributes attributes{{"label", {block_label(block, page), true}}};
+    const std::vector<std::string> marks = input_marks(block);
+    std::string label = block_label(block, page, loops.algebraic[i]);
+    if (!marks.empty()) label = with_input_cells(label, marks);
+    Attributes attributes{{"label", {label, true}}};
     if (catalogue::is_history(block.type)) attributes.push_back({"peripheries", {"2"}});
     if (loops.algebraic[i]) {
-      attributes.push_back({"color", {std::string(kLoopColour)}});
-      attributes.push_back({"fontcolor", {std::string(kLoopColour)}});
+      attributes.push_back({"color", {std::string(handout::kLoopColour)}});
+      attributes.push_back({"fontcolor", {std::string(handout::kLoopColour)}});
+      attributes.push_back({"penwidth", {"3"}});
     }
     statement(out, node_name('b', block.number), attributes);
   }
@@ -132,15 +151,29 @@ std::string dot_of(const ModelGraph& graph, std::string_view title, platform::Co
   }
   for (std::size_t i = 0; i < graph.blocks.size(); ++i) {
     const DiagramBlock& block = graph.blocks[i];
+    const auto& roles = catalogue::type_of(block.type).roles;
+    const bool ports = !input_marks(block).empty();
     for (std::size_t k = 0; k < block.inputs.size(); ++k) {
       const BlockInput& input = block.inputs[k];
       const bool undefined = !numbers.contains(input.block);
       Attributes attributes{{"sign", {input.subtracted ? "-" : "+"}}};
-      if (input.subtracted) attributes.push_back({"headlabel", {"\u2212"}});
+      if (k < roles.size() && !roles[k].empty()) {
+        attributes.push_back({"role", {std::string(roles[k])}});
+      }
       if (undefined) attributes.push_back({"style", {"dashed"}});
-      if (loops.feedback[i][k]) attributes.push_back({"constraint", {"false"}});
+      std::string port;
+      if (ports) port = node_name('i', static_cast<int>(k) + 1) + ':';
+      if (loops.closing[i][k]) {
+        // Out of the ranking, leaving below and coming back in from below.
+        attributes.push_back({"constraint", {"false"}});
+        attributes.push_back({"tailport", {"s"}});
+        attributes.push_back({"headport", {ports ? port + "sw" : "s"}});
+      } else if (ports) {
+        attributes.push_back({"headport", {port + "w"}});
+      }
       if (loops.algebraic_input[i][k]) {
-        attributes.push_back({"color", {std::string(kLoopColour)}});
+        attributes.push_back({"color", {std::string(handout::kLoopColour)}});
+        attributes.push_back({"penwidth", {"2.5"}});
       }
       std::string edge = node_name(undefined ? 'u' : 'b', input.block);
       edge += " -> ";
