@@ -14,6 +14,7 @@
 #include "korvel/model/catalogue.h"
 #include "korvel/shell/command_table.h"
 #include "tools/block_groups.h"
+#include "tools/handout_palette.h"
 
 namespace {
 
@@ -25,11 +26,40 @@ std::span<const BlockType> block_rows() {
   return std::span(catalogue::kBlockTypes).subspan(1);
 }
 
+// The roles as a diagram labels the inputs: "u1 clk, u2 J, u3 K".
+std::string roles_text(const BlockType& type) {
+  std::string text;
+  for (std::size_t k = 0; k < type.roles.size(); ++k) {
+    if (type.roles[k].empty()) continue;
+    if (!text.empty()) text += ", ";
+    text += 'u';
+    text += std::to_string(k + 1);
+    text += ' ';
+    text += type.roles[k];
+  }
+  return text;
+}
+
 std::string inputs_text(const BlockType& type) {
   const int minimum = type.min_inputs();
   if (minimum == 0) return "none";
   std::string text = minimum == 1 ? "1 or more" : std::to_string(minimum) + " or more";
-  return text + ": " + std::string(type.inputs);
+  text += ": ";
+  text += type.inputs;
+  const std::string roles = roles_text(type);
+  if (!roles.empty()) text += " (labelled in diagrams " + roles + ")";
+  return text;
+}
+
+// The types whose output changes only at events, which plots draw as steps.
+std::string stepped_types() {
+  std::string text;
+  for (const BlockType& type : block_rows()) {
+    if (!type.output_at_events) continue;
+    if (!text.empty()) text += ", ";
+    text += type.typed_name();
+  }
+  return text;
 }
 
 std::string parameter_text(const catalogue::Parameter& p) {
@@ -77,6 +107,9 @@ std::string blocks_markdown() {
          "step, are placed first in the execution order and so may close a feedback loop. "
          "INT, LMI, FIO, the storage elements C to K and PID integrate with one Euler step and "
          "then the two-step Adams-Bashforth rule; EUL and LME with Euler steps only.\n";
+  out << "\nThe output of " << stepped_types()
+      << " changes only at events (a clock edge, a sampling instant, a logic input "
+         "crossing 0); korvel-results draws them as steps.\n";
   for (auto group : korvel::docs::kBlockGroups) {
     out << "\n## " << korvel::docs::group_title(group) << "\n\n"
         << "| block | computes | inputs | parameters |\n|---|---|---|---|\n";
@@ -111,6 +144,8 @@ std::string roff(std::string_view text) {
 
 std::string blocks_roff() {
   std::ostringstream out;
+  out << "The output of " << stepped_types()
+      << " changes only at events; korvel-results draws them as steps.\n";
   for (auto group : korvel::docs::kBlockGroups) {
     out << ".SS " << korvel::docs::group_title(group) << "\n";
     for (const BlockType& type : block_rows()) {
@@ -120,6 +155,18 @@ std::string blocks_roff() {
           << ".\n.br\nInputs: " << roff(inputs_text(type))
           << ".\n.br\nParameters: " << roff(parameters_text(type)) << ".\n";
     }
+  }
+  return out.str();
+}
+
+// The plot entries' colours and lines, as the tools draw them.
+std::string palette_roff() {
+  std::ostringstream out;
+  for (std::size_t k = 1; k < korvel::handout::kEntryStyles.size(); ++k) {
+    const auto& style = korvel::handout::kEntryStyles[k];
+    out << style.name << " " << style.hue << " (" << style.colour << ") "
+        << korvel::handout::line_name(style.line)
+        << (k + 1 < korvel::handout::kEntryStyles.size() ? ",\n" : ";\n");
   }
   return out.str();
 }
@@ -207,7 +254,8 @@ int main(int argc, char** argv) {
   const std::string manual_path = source + "/docs/korvel.1";
   std::string manual;
   if (!read_file(manual_path, manual) || !replace_section(manual, "commands", commands_roff()) ||
-      !replace_section(manual, "blocks", blocks_roff())) {
+      !replace_section(manual, "blocks", blocks_roff()) ||
+      !replace_section(manual, "palette", palette_roff())) {
     std::cerr << "korvel-docs: " << manual_path << " lacks its generated sections\n";
     return 1;
   }

@@ -52,6 +52,13 @@ struct BlockType {
   std::string_view computes;
   std::string_view inputs;
   std::array<Parameter, 6> parameters{};
+  // The short name of each input that has a role of its own (a flip-flop's
+  // clock, a division's divisor), which a diagram writes at its arrowhead;
+  // empty for inputs that are summed or alike.
+  std::array<std::string_view, 4> roles{};
+  // The output changes only at events (a clock edge, a sampling instant, a
+  // logic input crossing): a plot draws it as steps, not ramps.
+  bool output_at_events = false;
 
   constexpr bool history() const { return (first_attribute & 0x80) != 0; }
   constexpr int header_words() const { return first_attribute & 0x3F; }

@@ -16,9 +16,10 @@
 #include "korvel/model/model_image.h"
 #include "korvel/model/model_store.h"
 #include "tests/support/model_lines.h"
+#include "tools/diagram_dot/model_graph.h"
+#include "tools/diagram_dot/model_reading.h"
+#include "tools/handout_palette.h"
 #include "tools/korvel_diagram/drawing.h"
-#include "tools/korvel_diagram/model_graph.h"
-#include "tools/korvel_diagram/model_reading.h"
 
 namespace korvel::diagram {
 namespace {
@@ -57,6 +58,7 @@ struct Parsed {
   std::map<std::string, std::map<std::string, std::string>> nodes;
   std::multiset<Edge> edges;
   std::map<Edge, std::map<std::string, std::string>> edge_attributes;  // the last of equal ones
+  std::vector<std::pair<Edge, std::map<std::string, std::string>>> every_edge;
 };
 
 std::map<std::string, std::string> attributes_of(Agraph_t* g, void* object, int kind) {
@@ -79,9 +81,17 @@ Parsed parsed(const std::string& dot) {
       const Edge edge{agnameof(agtail(e)), agnameof(aghead(e)), attributes["sign"]};
       result.edges.insert(edge);
       result.edge_attributes[edge] = attributes;
+      result.every_edge.emplace_back(edge, attributes);
     }
   }
   return result;
+}
+
+// An attribute that no object of the graph sets is absent: empty.
+std::string attribute(const std::map<std::string, std::string>& attributes,
+                      const std::string& name) {
+  const auto found = attributes.find(name);
+  return found == attributes.end() ? "" : found->second;
 }
 
 // Appended rather than "b" + ..., which GCC 12 warns about wrongly.
@@ -164,21 +174,116 @@ ModelStore looped_model() {
   return store;
 }
 
-TEST(Diagram, AnAlgebraicLoopIsRedAndAHistoryLoopIsFeedback) {
+const std::string kLoop(handout::kLoopColour);
+
+// Red, and heavy with words for a grey print.
+TEST(Diagram, AnAlgebraicLoopIsRedHeavyAndSaysSo) {
   const Parsed graph = parsed(drawn(model_file(looped_model()), Format::kDot).bytes);
   ASSERT_EQ(graph.nodes.size(), 5u);
-  for (const char* node : {"b2", "b3"}) EXPECT_EQ(graph.nodes.at(node).at("color"), "red") << node;
-  for (const char* node : {"b1", "b4"}) EXPECT_NE(graph.nodes.at(node).at("color"), "red") << node;
+  for (const char* node : {"b2", "b3"}) EXPECT_EQ(graph.nodes.at(node).at("color"), kLoop) << node;
+  for (const char* node : {"b1", "b4"}) EXPECT_NE(graph.nodes.at(node).at("color"), kLoop) << node;
+  EXPECT_EQ(graph.nodes.at("b2").at("penwidth"), "3");
+  EXPECT_EQ(graph.nodes.at("b1").at("penwidth"), "1");
+  EXPECT_NE(graph.nodes.at("b3").at("label").find("algebraic loop"), std::string::npos);
+  EXPECT_EQ(graph.nodes.at("b4").at("label").find("algebraic loop"), std::string::npos);
   EXPECT_EQ(graph.nodes.at("b4").at("peripheries"), "2");
   EXPECT_EQ(graph.nodes.at("b2").at("peripheries"), "1");
-
-  const auto& loop_edge = graph.edge_attributes.at({"b3", "b2", "-"});
-  EXPECT_EQ(loop_edge.at("color"), "red");
-  EXPECT_EQ(loop_edge.at("constraint"), "true") << "no history block to bend back at";
-  const auto& into_history = graph.edge_attributes.at({"b3", "b4", "+"});
-  EXPECT_EQ(into_history.at("constraint"), "false");
-  EXPECT_EQ(graph.edge_attributes.at({"b4", "b2", "-"}).at("constraint"), "true");
+  EXPECT_EQ(graph.edge_attributes.at({"b3", "b2", "-"}).at("color"), kLoop);
+  EXPECT_EQ(graph.edge_attributes.at({"b3", "b4", "+"}).at("color"), "black");
   EXPECT_EQ(graph.edge_attributes.at({"b1", "b2", "+"}).at("color"), "black");
+}
+
+// The edges that bend back (out of the ranking, from below) are exactly those
+// that close a loop on a walk from the sources in block-number order: the
+// forward paths read left to right, as a textbook draws them.
+TEST(Diagram, OnlyTheLoopClosingInputsBendBack) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> file;
+    std::set<std::pair<std::string, std::string>> closing;
+  };
+  const auto example = [](const char* name) {
+    return file_bytes(std::filesystem::path(KORVEL_EXAMPLES_DIR) / name);
+  };
+  const auto typed = [](std::initializer_list<std::string_view> lines) {
+    ModelStore store;
+    store.new_model();
+    testing::add_lines(store, lines);
+    return model_file(store);
+  };
+  const Case cases[] = {
+      {"PID lesson: setpoint, error, controller, plant, dead time",
+       example("PID.MOD"),
+       {{"b5", "b2"}}},
+      {"first model", example("FIRST.MOD"), {{"b3", "b2"}}},
+      {"mass-spring-damper: spring and damper back into the junction",
+       example("MSD.MOD"),
+       {{"b4", "b3"}, {"b5", "b3"}}},
+      // Typed out of number order, with a disturbance into the oven.
+      {"oven loop",
+       typed({"1,CON;setpoint", "2,SUM,1,-6;error", "3,PID,2", "4,LIM,3;heater", "7,PLS",
+              "5,FIO,4,-7;oven", "6,DEL,5;sensor"}),
+       {{"b6", "b2"}}},
+      {"algebraic and history loops", model_file(looped_model()), {{"b3", "b2"}, {"b4", "b2"}}},
+      {"a loop without a source", typed({"1,GAI,2", "2,INT,1"}), {{"b2", "b1"}}},
+  };
+  for (const Case& c : cases) {
+    const Parsed graph = parsed(drawn(c.file, Format::kDot).bytes);
+    std::set<std::pair<std::string, std::string>> bent;
+    for (const auto& [edge, attributes] : graph.edge_attributes) {
+      const bool back = attributes.at("constraint") == "false";
+      if (back) bent.insert({std::get<0>(edge), std::get<1>(edge)});
+      EXPECT_EQ(attribute(attributes, "tailport") == "s", back) << c.what;
+    }
+    EXPECT_EQ(bent, c.closing) << c.what;
+  }
+}
+
+// The text of input cell `port` ("i2") of an HTML-like label, tags removed.
+std::string cell_text(const std::string& label, const std::string& port) {
+  const auto start = label.find("PORT=\"" + port + "\"");
+  if (start == std::string::npos) return "(no cell)";
+  const auto open = label.find('>', start);
+  const auto close = label.find("</TD>", open);
+  std::string text;
+  bool in_tag = false;
+  for (const char c : label.substr(open + 1, close - open - 1)) {
+    if (c == '<' || c == '>') {
+      in_tag = c == '<';
+    } else if (!in_tag) {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// At every arrowhead: "\u2212" for a subtracted input, "+" for the added ones
+// of a block that has one, and the role's short name.
+TEST(Diagram, EveryInputCarriesItsSignAndRole) {
+  const auto models = example_models();
+  std::set<std::string> roles_seen;
+  for (const auto& path : models) {
+    const Parsed graph = parsed(drawn(file_bytes(path), Format::kDot).bytes);
+    std::set<std::string> signed_blocks;
+    for (const auto& [edge, attributes] : graph.every_edge) {
+      if (std::get<2>(edge) == "-") signed_blocks.insert(std::get<1>(edge));
+    }
+    for (const auto& [edge, attributes] : graph.every_edge) {
+      const auto& [tail, head, sign] = edge;
+      const std::string role = attribute(attributes, "role");
+      const bool marked = signed_blocks.contains(head) || !role.empty();
+      const std::string port = attribute(attributes, "headport");
+      ASSERT_EQ(port.starts_with("i"), marked) << path << " " << tail << " -> " << head;
+      if (!marked) continue;
+      const std::string text =
+          cell_text(graph.nodes.at(head).at("label"), port.substr(0, port.find(':')));
+      std::string wanted = sign == "-" ? "\u2212" : signed_blocks.contains(head) ? "+" : "";
+      if (!role.empty()) wanted += (wanted.empty() ? "" : " ") + role;
+      EXPECT_EQ(text, wanted) << path << " " << tail << " -> " << head;
+      roles_seen.insert(role);
+    }
+  }
+  for (const char* role : {"clk", "D", "J", "K"}) EXPECT_TRUE(roles_seen.contains(role)) << role;
 }
 
 TEST(Diagram, AnUndefinedInputIsADashedStubWithItsNumber) {
@@ -188,8 +293,6 @@ TEST(Diagram, AnUndefinedInputIsADashedStubWithItsNumber) {
   EXPECT_EQ(graph.nodes.at("u9").at("style"), "dashed");
   EXPECT_EQ(graph.edge_attributes.at({"u9", "b2", "+"}).at("style"), "dashed");
   EXPECT_EQ(graph.edge_attributes.at({"b1", "b2", "+"}).at("style"), "solid");
-  EXPECT_EQ(graph.edge_attributes.at({"b3", "b2", "-"}).at("headlabel"), "\u2212");
-  EXPECT_EQ(graph.edge_attributes.at({"b1", "b2", "+"}).at("headlabel"), "");
 }
 
 TEST(Diagram, ASelfFedBlockIsALoopUnlessItHoldsState) {
@@ -197,7 +300,7 @@ TEST(Diagram, ASelfFedBlockIsALoopUnlessItHoldsState) {
   store.new_model();
   testing::add_lines(store, {"1,GAI,1", "2,INT,2"});
   const Parsed graph = parsed(drawn(model_file(store), Format::kDot).bytes);
-  EXPECT_EQ(graph.nodes.at("b1").at("color"), "red");
+  EXPECT_EQ(graph.nodes.at("b1").at("color"), kLoop);
   EXPECT_EQ(graph.nodes.at("b2").at("color"), "black");
   EXPECT_EQ(graph.edge_attributes.at({"b2", "b2", "+"}).at("constraint"), "false");
 }
@@ -208,10 +311,10 @@ TEST(Diagram, AnInputFromOneLoopIntoAnotherIsOnNeither) {
   testing::add_lines(store, {"1,GAI,2", "2,GAI,1", "3,GAI,4,1", "4,GAI,3"});
   const Parsed graph = parsed(drawn(model_file(store), Format::kDot).bytes);
   for (const char* node : {"b1", "b2", "b3", "b4"}) {
-    EXPECT_EQ(graph.nodes.at(node).at("color"), "red") << node;
+    EXPECT_EQ(graph.nodes.at(node).at("color"), kLoop) << node;
   }
-  EXPECT_EQ(graph.edge_attributes.at({"b2", "b1", "+"}).at("color"), "red");
-  EXPECT_EQ(graph.edge_attributes.at({"b4", "b3", "+"}).at("color"), "red");
+  EXPECT_EQ(graph.edge_attributes.at({"b2", "b1", "+"}).at("color"), kLoop);
+  EXPECT_EQ(graph.edge_attributes.at({"b4", "b3", "+"}).at("color"), kLoop);
   EXPECT_EQ(graph.edge_attributes.at({"b1", "b3", "+"}).at("color"), "black");
 }
 
@@ -240,14 +343,13 @@ TEST(Diagram, LabelsShowCommentsParametersAndBadges) {
 
   const std::string three = in437.nodes.at("b3").at("label");
   EXPECT_NE(three.find("gain = 0.5000000"), std::string::npos) << three;
-  EXPECT_NE(three.find(">Y2<"), std::string::npos) << three;
-  EXPECT_NE(three.find("#cc0099"), std::string::npos) << three;
+  EXPECT_NE(three.find(">Y2\u00A0\u2013 \u2013<"), std::string::npos) << three;  // dashed
+  EXPECT_NE(three.find(std::string(handout::kEntryStyles[2].colour)), std::string::npos) << three;
   const std::string two = in437.nodes.at("b2").at("label");
   EXPECT_NE(two.find(">X<"), std::string::npos) << two;
-  EXPECT_NE(two.find(">Y4<"), std::string::npos) << two;
-  EXPECT_NE(two.find("dashed"), std::string::npos) << two;
+  EXPECT_NE(two.find(">Y4\u00A0\u2013\u00B7\u2013<"), std::string::npos) << two;  // dash-dot
   EXPECT_NE(two.find("initial output = 0.0000"), std::string::npos) << two;
-  EXPECT_EQ(two.find(">Y2<"), std::string::npos) << two;
+  EXPECT_EQ(two.find(">Y2"), std::string::npos) << two;
   EXPECT_EQ(in437.nodes.at("b1").at("label").find(">Y"), std::string::npos);
 }
 

@@ -1,18 +1,21 @@
 #!/bin/sh
-# korvel-results and korvel-hpgl2svg as programs: every failure (a folder, a
+# korvel-results, korvel-hpgl2svg and korvel-diagram as programs: every failure (a folder, a
 # file that cannot be read, a refused input, lost standard output) gives a
 # message naming its cause and exit code 1 with nothing on standard output;
 # pipes are read through a temporary copy that never stays; memory does not
 # grow with the input.
-# Usage: converters_cli_test.sh VERSION KORVEL_RESULTS KORVEL_HPGL2SVG PLOTTER_STREAM
+# Usage: converters_cli_test.sh VERSION KORVEL_RESULTS KORVEL_HPGL2SVG PLOTTER_STREAM \
+#          KORVEL_DIAGRAM MODEL
 set -u
 version=$1
 results=$2
 hpgl2svg=$3
 stream=$4
+diagram=$5
+model=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/tmp"
+mkdir "$work/tmp" "$work/piped"
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 
@@ -62,10 +65,14 @@ through_pipe() {
 }
 escaped_name="$(printf 'x\033]2;TITLE\007')"
 
-for tool in "$results" "$hpgl2svg"; do
+"$diagram" "$model" --format=dot > "$work/good.dot" || fail "korvel-diagram on its good model"
+
+for tool in "$results" "$hpgl2svg" "$diagram"; do
   name=$(basename "$tool")
+  option=
   case $name in
     korvel-results) good=$work/good.res expected=$work/good.csv ;;
+    korvel-diagram) good=$model expected=$work/good.dot option=--format=dot ;;
     *) good=$stream expected=$work/good.svg ;;
   esac
   expect "$name folder" 1 "$work: is a folder, not a file" "$tool" "$work"
@@ -74,15 +81,19 @@ for tool in "$results" "$hpgl2svg"; do
   expect "$name escaped name" 1 'x\\x1b\]2;TITLE\\x07: cannot be opened' "$tool" "$escaped_name"
   expect "$name full output" 1 'standard output: No space left on device' full_stdout "$tool" "$good"
   expect "$name closed output" 1 'standard output is closed' closed_stdout "$tool" "$good"
+  expect "$name mistyped option" 2 "Try '$name --help'" "$tool" "$good" --bogus
   expect "$name help on full" 1 'standard output: No space left on device' \
     full_stdout "$tool" --help
   expect "$name help" 0 '' "$tool" --help
   grep -q "^Usage: $name FILE" "$work/out" || fail "$name help text"
   expect "$name version" 0 '' "$tool" --version
   [ "$(cat "$work/out")" = "$name $version" ] || fail "$name version text: $(cat "$work/out")"
-  expect "$name pipe" 0 '' through_pipe "$tool" "$good"
+  # The title is the file's name: the same through a link named as the file.
+  ln -sf /dev/stdin "$work/piped/$(basename "$good")"
+  expect "$name pipe" 0 '' sh -c 'cat "$1" | "$2" "$3" $4' - "$good" "$tool" \
+    "$work/piped/$(basename "$good")" "$option"
   cmp -s "$work/out" "$expected" || fail "$name output through a pipe"
-  expect "$name file" 0 '' "$tool" "$good"
+  expect "$name file" 0 '' "$tool" "$good" $option
   cmp -s "$work/out" "$expected" || fail "$name output of a file"
 done
 

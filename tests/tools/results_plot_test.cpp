@@ -56,12 +56,12 @@ TEST(ResultsPlot, EachEntryOfTheHeadingInItsStyleAndNamedInTheLegend) {
   const std::string svg = plot(file);
   EXPECT_EQ(legend(svg), (std::vector<std::string>{"block 12", "time", "block 9999"}));
   EXPECT_EQ(data_lines(svg), (std::vector<std::string>{
-                                 "stroke=\"#0099cc\"",
-                                 "stroke=\"#555555\"",
-                                 "stroke=\"#0099cc\" stroke-dasharray=\"8 4\"",
+                                 "stroke=\"#0090c0\"",
+                                 "stroke=\"#1a1a1a\" stroke-dasharray=\"1.5 3\"",
+                                 "stroke=\"#40c0e0\" stroke-dasharray=\"8 3 1.5 3\"",
                              }));
   // The empty field of Y4 breaks its line into two pieces.
-  EXPECT_EQ(matches(svg, "stroke-dasharray=\"8 4\" d=\"(M[^\"]*L[^\"]*)\""),
+  EXPECT_EQ(matches(svg, "stroke-dasharray=\"8 3 1.5 3\" d=\"(M[^\"]*L[^\"]*)\""),
             std::vector<std::string>{"M90.00 450.00 L266.67 372.00 M620.00 294.00"});
   EXPECT_NE(svg.find("text-anchor=\"middle\">time</text>"), std::string::npos);  // X's name
   EXPECT_EQ(svg.find("no output point"), std::string::npos);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "korvel/platform/code_page.h"
-#include "tools/korvel_diagram/model_graph.h"
+#include "tools/diagram_dot/model_graph.h"
 
 struct GVC_s;
 
@@ -34,10 +34,10 @@ struct Drawing {
   std::string error;
 };
 
-// The block diagram of `graph` under `title` (the file's name): laid out by
-// Graphviz's dot engine and rendered for SVG and PNG; for DOT the graph
-// description itself, without a layout, so that it does not depend on the
-// fonts installed.
+// The block diagram of `graph` under `title` (the file's name): for DOT the
+// graph description itself, without a layout, so that it does not depend on
+// the fonts installed; for SVG and PNG that description laid out by
+// Graphviz's dot engine and rendered.
 Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
              platform::CodePage page, const GraphvizContext& graphviz);
 

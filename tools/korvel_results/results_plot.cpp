@@ -54,13 +54,18 @@ std::string entry_name(int entry) {
 
 static_assert(handout::kEntryStyles.size() == output::kResultsColumns);
 
-// Entries are drawn in the model diagram's badge colours, so a handout's two
-// pictures agree.
+// Entries are drawn in the model diagram's tag colours and lines, so a
+// handout's two pictures agree and a grey print tells them apart.
 void append_style(std::string& out, const handout::EntryStyle& style) {
   out += "fill=\"none\" stroke-width=\"1.5\" stroke=\"";
   out += style.colour;
   out += '"';
-  if (style.dashed) out += " stroke-dasharray=\"8 4\"";
+  const std::string_view dashes = handout::dash_array(style.line);
+  if (!dashes.empty()) {
+    out += " stroke-dasharray=\"";
+    out += dashes;
+    out += '"';
+  }
 }
 
 }  // namespace

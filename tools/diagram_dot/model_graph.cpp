@@ -1,4 +1,4 @@
-#include "tools/korvel_diagram/model_graph.h"
+#include "tools/diagram_dot/model_graph.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "tools/korvel_diagram/loops.h"
+#include "tools/diagram_dot/loops.h"
 
 #include <algorithm>
 #include <map>
@@ -103,6 +103,66 @@ std::vector<std::vector<bool>> inputs_on_cycles(const Sources& sources,
   return on_cycle;
 }
 
+// The blocks' indices in block-number order.
+std::vector<int> by_number(const ModelGraph& graph) {
+  std::vector<int> order(graph.blocks.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    return graph.blocks[static_cast<std::size_t>(a)].number <
+           graph.blocks[static_cast<std::size_t>(b)].number;
+  });
+  return order;
+}
+
+// A depth-first walk along the inputs' direction, without recursion.
+std::vector<std::vector<bool>> loop_closing(const ModelGraph& graph, const Sources& sources) {
+  const std::vector<int> order = by_number(graph);
+  // Each block's consumers (block, input), the lower block number first.
+  std::vector<std::vector<std::pair<int, std::size_t>>> consumers(sources.size());
+  for (const int v : order) {
+    const auto& inputs = sources[static_cast<std::size_t>(v)];
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+      if (inputs[k] >= 0) consumers[static_cast<std::size_t>(inputs[k])].emplace_back(v, k);
+    }
+  }
+  std::vector<std::vector<bool>> closing(sources.size());
+  for (std::size_t v = 0; v < sources.size(); ++v) closing[v].assign(sources[v].size(), false);
+  enum class Mark { kUnseen, kOnPath, kDone };
+  std::vector<Mark> mark(sources.size(), Mark::kUnseen);
+  std::vector<std::pair<int, std::size_t>> path;  // block, next consumer to visit
+  const auto walk_from = [&](int root) {
+    mark[static_cast<std::size_t>(root)] = Mark::kOnPath;
+    path.emplace_back(root, 0);
+    while (!path.empty()) {
+      auto& [u, next] = path.back();
+      const auto& out = consumers[static_cast<std::size_t>(u)];
+      if (next == out.size()) {
+        mark[static_cast<std::size_t>(u)] = Mark::kDone;
+        path.pop_back();
+        continue;
+      }
+      const auto [v, k] = out[next++];
+      if (mark[static_cast<std::size_t>(v)] == Mark::kOnPath) {
+        closing[static_cast<std::size_t>(v)][k] = true;
+      } else if (mark[static_cast<std::size_t>(v)] == Mark::kUnseen) {
+        mark[static_cast<std::size_t>(v)] = Mark::kOnPath;
+        path.emplace_back(v, 0);
+      }
+    }
+  };
+  const auto has_inputs = [&](int v) {
+    const auto& inputs = sources[static_cast<std::size_t>(v)];
+    return std::any_of(inputs.begin(), inputs.end(), [](int u) { return u >= 0; });
+  };
+  for (const int v : order) {
+    if (!has_inputs(v)) walk_from(v);
+  }
+  for (const int v : order) {
+    if (mark[static_cast<std::size_t>(v)] == Mark::kUnseen) walk_from(v);
+  }
+  return closing;
+}
+
 }  // namespace
 
 LoopAnalysis analyse_loops(const ModelGraph& graph) {
@@ -117,14 +177,7 @@ LoopAnalysis analyse_loops(const ModelGraph& graph) {
   for (std::size_t v = 0; v < n; ++v) instantaneous[v] = !history[v];
   const std::vector<int> loops = components(sources, instantaneous, analysis.algebraic);
   analysis.algebraic_input = inputs_on_cycles(sources, loops, analysis.algebraic);
-
-  // An input into a history block that lies on a cycle closes it.
-  std::vector<bool> on_cycle;
-  const std::vector<int> cycles = components(sources, std::vector<bool>(n, true), on_cycle);
-  analysis.feedback = inputs_on_cycles(sources, cycles, on_cycle);
-  for (std::size_t v = 0; v < n; ++v) {
-    if (!history[v]) analysis.feedback[v].assign(analysis.feedback[v].size(), false);
-  }
+  analysis.closing = loop_closing(graph, sources);
   return analysis;
 }
 

@@ -1,9 +1,11 @@
-#include "tools/korvel_diagram/labels.h"
+#include "tools/diagram_dot/labels.h"
+
+#include <algorithm>
 
 #include "korvel/model/catalogue.h"
 #include "korvel/text/number_text.h"
+#include "tools/diagram_dot/parameter_names.h"
 #include "tools/handout_palette.h"
-#include "tools/korvel_diagram/parameter_names.h"
 
 namespace korvel::diagram {
 namespace {
@@ -14,14 +16,19 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-std::string badge_cell(int entry) {
+}  // namespace
+
+std::string tag_cell(int entry) {
   const handout::EntryStyle& style = handout::kEntryStyles[static_cast<std::size_t>(entry)];
   std::string cell = "<TD BORDER=\"1\" COLOR=\"" + std::string(style.colour) + "\"";
-  if (style.dashed) cell += " STYLE=\"dashed\"";
-  cell += "><FONT COLOR=\"" + std::string(style.colour) + "\"><B>" + std::string(style.name) +
-          "</B></FONT></TD>";
+  cell += "><FONT COLOR=\"" + std::string(style.colour) + "\"><B>" + std::string(style.name);
+  // The X entry draws no curve.
+  if (entry > 0) cell += "\u00A0" + std::string(handout::line_sample(style.line));
+  cell += "</B></FONT></TD>";
   return cell;
 }
+
+namespace {
 
 std::string parameter_rows(const DiagramBlock& block) {
   const std::string cell = "<TR><TD ALIGN=\"LEFT\">";
@@ -88,14 +95,16 @@ std::string number_text(Real value) {
   return std::string(trimmed(view(real_text(value))));
 }
 
-std::string block_label(const DiagramBlock& block, platform::CodePage page) {
+std::string block_label(const DiagramBlock& block, platform::CodePage page,
+                        bool on_algebraic_loop) {
   // The heading is a table of its own, so that the badges keep their size.
   std::string label = "<TABLE BORDER=\"0\" CELLBORDER=\"0\" CELLSPACING=\"2\" CELLPADDING=\"1\">";
   label += "<TR><TD ALIGN=\"LEFT\"><TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"1\"><TR>";
   label += "<TD ALIGN=\"LEFT\"><B>" + std::to_string(block.number) + " " +
            std::string(trimmed(catalogue::name_of(block.type))) + "</B></TD>";
-  for (int entry : block.plot_entries) label += "<TD> </TD>" + badge_cell(entry);
+  for (int entry : block.plot_entries) label += "<TD> </TD>" + tag_cell(entry);
   label += "</TR></TABLE></TD></TR>";
+  if (on_algebraic_loop) label += "<TR><TD ALIGN=\"LEFT\"><B>algebraic loop</B></TD></TR>";
   if (!block.comment.empty()) {
     label += "<TR><TD ALIGN=\"LEFT\"><I>" + html_escaped(comment_text(block.comment, page)) +
              "</I></TD></TR>";
@@ -103,6 +112,53 @@ std::string block_label(const DiagramBlock& block, platform::CodePage page) {
   label += parameter_rows(block);
   label += "</TABLE>";
   return label;
+}
+
+std::vector<std::string> input_marks(const DiagramBlock& block) {
+  const auto& roles = catalogue::type_of(block.type).roles;
+  const bool signed_inputs = std::any_of(block.inputs.begin(), block.inputs.end(),
+                                         [](const BlockInput& input) { return input.subtracted; });
+  std::vector<std::string> marks;
+  bool any = false;
+  for (std::size_t k = 0; k < block.inputs.size(); ++k) {
+    std::string mark;
+    if (block.inputs[k].subtracted) {
+      mark = "\u2212";
+    } else if (signed_inputs) {
+      mark = "+";
+    }
+    if (k < roles.size() && !roles[k].empty()) {
+      if (!mark.empty()) mark += ' ';
+      mark += roles[k];
+    }
+    any = any || !mark.empty();
+    marks.push_back(std::move(mark));
+  }
+  if (!any) marks.clear();
+  return marks;
+}
+
+std::string with_input_cells(const std::string& label, const std::vector<std::string>& marks) {
+  std::string table = "<TABLE BORDER=\"0\" CELLBORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"0\">";
+  for (std::size_t k = 0; k < marks.size(); ++k) {
+    table += "<TR><TD PORT=\"i" + std::to_string(k + 1) + "\" ALIGN=\"LEFT\" CELLPADDING=\"3\">";
+    const std::string_view mark = marks[k];
+    // A sign alone is drawn large and bold, a role at the block text's size.
+    const std::size_t sign_size = mark.starts_with("+") ? 1 : mark.starts_with("\u2212") ? 3 : 0;
+    if (sign_size > 0) {
+      table += "<FONT POINT-SIZE=\"15\"><B>";
+      table += mark.substr(0, sign_size);
+      table += "</B></FONT>";
+    }
+    table += html_escaped(mark.substr(sign_size));
+    if (mark.empty()) table += ' ';
+    table += "</TD>";
+    if (k == 0) {
+      table += "<TD ROWSPAN=\"" + std::to_string(marks.size()) + "\">" + label + "</TD>";
+    }
+    table += "</TR>";
+  }
+  return table + "</TABLE>";
 }
 
 }  // namespace korvel::diagram

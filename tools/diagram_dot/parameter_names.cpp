@@ -1,4 +1,4 @@
-#include "tools/korvel_diagram/parameter_names.h"
+#include "tools/diagram_dot/parameter_names.h"
 
 #include "korvel/model/catalogue.h"
 

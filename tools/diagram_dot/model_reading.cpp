@@ -1,4 +1,4 @@
-#include "tools/korvel_diagram/model_reading.h"
+#include "tools/diagram_dot/model_reading.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tools/korvel_diagram/model_graph.h"
+#include "tools/diagram_dot/model_graph.h"
 
 namespace korvel::diagram {
 
@@ -14,9 +14,12 @@ struct LoopAnalysis {
   std::vector<bool> algebraic;
   // Per block, per input: the input is part of such a cycle.
   std::vector<std::vector<bool>> algebraic_input;
-  // Per block, per input: the input feeds a history block from a block that
-  // depends on it, so the edge closes a cycle and is drawn as feedback.
-  std::vector<std::vector<bool>> feedback;
+  // Per block, per input: the input closes a loop. The model is walked from
+  // its sources (blocks without inputs) in block-number order, then from any
+  // block not yet reached, following each block's consumers in block-number
+  // order; an input from a block on the walk's current path returns to it.
+  // Dropping these inputs leaves no cycle, so the rest can run left to right.
+  std::vector<std::vector<bool>> closing;
 };
 
 LoopAnalysis analyse_loops(const ModelGraph& graph);

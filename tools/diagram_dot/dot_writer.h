@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "korvel/platform/code_page.h"
+#include "tools/diagram_dot/model_graph.h"
+
+namespace korvel::diagram {
+
+// The Graphviz graph description of a model's block diagram under `title`
+// (the file's name). Every layout decision is in it, so that one pass of
+// dot over it gives the picture wherever dot runs; writing it needs neither
+// Graphviz nor files.
+std::string dot_of(const ModelGraph& graph, std::string_view title, platform::CodePage page);
+
+}  // namespace korvel::diagram
