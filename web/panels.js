@@ -1,0 +1,111 @@
+// KORVEL's page: the files panel (the folder's files with their download,
+// view and delete buttons, uploads, the examples) and the header's buttons.
+// Loaded before korvel.js.
+'use strict';
+
+window.korvelPanels = (function () {
+  const UPLOAD_LIMIT = 16 << 20;
+  const NAME_MAX = 14;
+  const element = (id) => document.getElementById(id);
+
+  const download = (name, bytes, type) => {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: type || 'application/octet-stream' }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  };
+  const button = (label, action, kind) => {
+    const made = document.createElement('button');
+    made.type = 'button';
+    made.className = kind;
+    made.textContent = label;
+    made.addEventListener('click', action);
+    return made;
+  };
+  // The reason a name cannot be used, or nothing.
+  const nameRefusal = (name) => {
+    if (name.length > NAME_MAX) return `${name}: the program takes names of at most ${NAME_MAX} characters.`;
+    if (!/^[\x21-\x7e]+$/.test(name) || name.includes('/') || name.startsWith('.')) {
+      return `${name}: the program takes names of visible ASCII characters, without / and not starting with a dot.`;
+    }
+    return null;
+  };
+  const hexBytes = (hex) => Uint8Array.from(hex.match(/../g) || [], (pair) => parseInt(pair, 16));
+
+  // The page's folder (folder.js), status(text), codePage() its name,
+  // focusTerminal() and the canvas for "Save picture".
+  return ({ folder, status, codePage, focusTerminal, canvas }) => {
+    const viewsOf = window.korvelFileViews({
+      read: folder.read,
+      download,
+      status,
+      codePage,
+      closed: focusTerminal,
+    });
+    const listFiles = () => {
+      const list = element('file-list');
+      list.replaceChildren();
+      for (const name of folder.names()) {
+        const row = list.insertRow();
+        row.dataset.name = name;
+        const nameCell = row.insertCell();
+        nameCell.className = 'name';
+        nameCell.textContent = name;
+        row.insertCell().append(
+          button('Download', () => download(name, folder.read(name)), 'download'),
+          ...viewsOf(name).map(([label, kind, action]) => button(label, action, kind)),
+          button('Delete', () => {
+            folder.remove(name);
+            folder.save();
+            listFiles();
+          }, 'delete'));
+      }
+    };
+    const upload = (files) => {
+      for (const file of files) {
+        if (file.size > UPLOAD_LIMIT) { status(`${file.name}: larger than 16 MB, not uploaded.`); continue; }
+        const refusal = nameRefusal(file.name);
+        if (refusal) { status(refusal); continue; }
+        file.arrayBuffer().then((contents) => {
+          try {
+            folder.write(file.name, new Uint8Array(contents));
+          } catch (error) {
+            status(`${file.name}: could not be stored (storage full?).`);
+            return;
+          }
+          status(`${file.name} uploaded.`);
+          folder.save();
+          listFiles();
+        });
+      }
+    };
+    for (const [name, hex] of Object.entries(window.korvelExamples || {})) {
+      element('examples').append(button(name, () => {
+        try {
+          folder.write(name, hexBytes(hex));
+        } catch (error) {
+          status(`${name}: could not be stored (storage full?).`);
+          return;
+        }
+        status(`${name} put into the folder.`);
+        folder.save();
+        listFiles();
+      }, 'example'));
+    }
+    element('upload').addEventListener('change', (event) => { upload(event.target.files); event.target.value = ''; });
+    const panel = element('files');
+    panel.addEventListener('dragover', (event) => { event.preventDefault(); panel.classList.add('dropping'); });
+    panel.addEventListener('dragleave', () => panel.classList.remove('dropping'));
+    panel.addEventListener('drop', (event) => {
+      event.preventDefault();
+      panel.classList.remove('dropping');
+      upload(event.dataTransfer.files);
+    });
+    element('save-picture').addEventListener('click', () => {
+      canvas.toBlob((png) => download('KORVEL.PNG', png, 'image/png'), 'image/png');
+    });
+    element('start-again').addEventListener('click', () => location.reload());
+    return { listFiles };
+  };
+})();
