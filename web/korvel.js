@@ -8,17 +8,29 @@ var Module = (function () {
   const CODE_PAGES = ['437', 'mik', '866'];
 
   const element = (id) => document.getElementById(id);
-  const status = (text) => { element('status').textContent = text; };
+  // A message in the status line, with a button when `offer` ([label, action]) is given.
+  const status = (text, offer) => {
+    element('status').textContent = text;
+    if (!offer) return;
+    const offered = document.createElement('button');
+    offered.type = 'button';
+    offered.textContent = offer[0];
+    offered.addEventListener('click', offer[1]);
+    element('status').append(' ', offered);
+  };
+  const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
   // The code page: from the address, else the one remembered, else 437.
   const asked = new URLSearchParams(location.search).get('codepage');
-  let codePage = (asked || localStorage.getItem('korvel.codepage') || '437').toLowerCase();
+  // With site data blocked, localStorage throws: nothing is remembered then.
+  const remembered = (() => { try { return localStorage.getItem('korvel.codepage'); } catch (error) { return null; } })();
+  let codePage = (asked || remembered || '437').toLowerCase();
   if (!CODE_PAGES.includes(codePage)) codePage = '437';
   const codePageChoice = element('code-page');
   codePageChoice.value = codePage;
   codePageChoice.addEventListener('change', () => {
-    localStorage.setItem('korvel.codepage', codePageChoice.value);
+    try { localStorage.setItem('korvel.codepage', codePageChoice.value); } catch (error) { /* not remembered */ }
     const address = new URL(location.href);
     address.searchParams.set('codepage', codePageChoice.value);
     location.href = address.href;
@@ -27,10 +39,15 @@ var Module = (function () {
   const terminal = window.korvelTerminal(element('terminal'), status);
   const canvas = element('picture');
   const picture = window.korvelPicture(canvas, element('terminal'), terminal.pressKey, terminal.focus);
-  const folder = window.korvelFolder(() => Module, status);
-  const panels = window.korvelPanels({
+  let panels = null;
+  const folder = window.korvelFolder(status, (name, bytes) => {
+    status(`${name} could not be kept: the browser's storage refused it (full?); `
+           + 'what was kept before stays.', ['Download it', () => panels.download(name, bytes)]);
+  });
+  panels = window.korvelPanels({
     folder, status, codePage: () => codePage, focusTerminal: terminal.focus, canvas,
   });
+  let names = new Uint8Array(0);
 
   // A turn for the browser that comes back at once (no timer clamping).
   const turns = new MessageChannel();
@@ -73,7 +90,15 @@ var Module = (function () {
       picture.show(memory, graphics);
       spent.drawing += performance.now() - began;
     },
-    filesChanged() { folder.save(); panels.listFiles(); },
+    fileSize(name) { return folder.has(name) ? folder.read(name).length : -1; },
+    copyFile(name, address) { Module.HEAPU8.set(folder.read(name), address); },
+    namesSize() {
+      names = encoder.encode(folder.names().map((name) => `${name}\0`).join(''));
+      return names.length;
+    },
+    copyNames(address) { Module.HEAPU8.set(names, address); },
+    storeFile(name, bytes, append) { return append ? folder.append(name, bytes) : folder.put(name, bytes); },
+    removeFile: (name) => folder.remove(name),
     codePage() { return CODE_PAGES.indexOf(codePage); },
     ended() {
       state.ended = true;
@@ -82,11 +107,15 @@ var Module = (function () {
     },
   };
 
-  window.korvel = window.korvelScriptApi({ terminal, picture, folder, panels, state });
+  window.korvel = window.korvelScriptApi({ terminal, picture, folder, state });
 
   return {
     korvelPage: page,
-    preRun: [() => folder.mount()],
+    // The folder is read before the program starts.
+    preRun: [() => {
+      Module.addRunDependency('korvel-folder');
+      folder.load().then(() => Module.removeRunDependency('korvel-folder'));
+    }],
     onRuntimeInitialized() { state.started = true; panels.listFiles(); },
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),

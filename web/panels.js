@@ -56,9 +56,9 @@ window.korvelPanels = (function () {
           button('Download', () => download(name, folder.read(name)), 'download'),
           ...viewsOf(name).map(([label, kind, action]) => button(label, action, kind)),
           button('Delete', () => {
-            folder.remove(name);
-            folder.save();
-            listFiles();
+            folder.remove(name).then((removed) => {
+              if (!removed) status(`${name}: the browser's storage refused to delete it.`);
+            });
           }, 'delete'));
       }
     };
@@ -67,32 +67,20 @@ window.korvelPanels = (function () {
         if (file.size > UPLOAD_LIMIT) { status(`${file.name}: larger than 16 MB, not uploaded.`); continue; }
         const refusal = nameRefusal(file.name);
         if (refusal) { status(refusal); continue; }
-        file.arrayBuffer().then((contents) => {
-          try {
-            folder.write(file.name, new Uint8Array(contents));
-          } catch (error) {
-            status(`${file.name}: could not be stored (storage full?).`);
-            return;
-          }
-          status(`${file.name} uploaded.`);
-          folder.save();
-          listFiles();
-        });
+        file.arrayBuffer()
+          .then((contents) => folder.put(file.name, new Uint8Array(contents)))
+          .then((stored) => { if (stored) status(`${file.name} uploaded.`); },
+                (error) => status(`${file.name}: could not be read (${error.message}).`));
       }
     };
     for (const [name, hex] of Object.entries(window.korvelExamples || {})) {
       element('examples').append(button(name, () => {
-        try {
-          folder.write(name, hexBytes(hex));
-        } catch (error) {
-          status(`${name}: could not be stored (storage full?).`);
-          return;
-        }
-        status(`${name} put into the folder.`);
-        folder.save();
-        listFiles();
+        folder.put(name, hexBytes(hex)).then((stored) => {
+          if (stored) status(`${name} put into the folder.`);
+        });
       }, 'example'));
     }
+    folder.onChange(listFiles);
     element('upload').addEventListener('change', (event) => { upload(event.target.files); event.target.value = ''; });
     const panel = element('files');
     panel.addEventListener('dragover', (event) => { event.preventDefault(); panel.classList.add('dropping'); });
@@ -106,6 +94,6 @@ window.korvelPanels = (function () {
       canvas.toBlob((png) => download('KORVEL.PNG', png, 'image/png'), 'image/png');
     });
     element('start-again').addEventListener('click', () => location.reload());
-    return { listFiles };
+    return { listFiles, download };
   };
 })();

@@ -2,7 +2,7 @@
 // type into the program and see what it shows and keeps. Loaded before korvel.js.
 'use strict';
 
-window.korvelScriptApi = ({ terminal, picture, folder, panels, state }) => ({
+window.korvelScriptApi = ({ terminal, picture, folder, state }) => ({
   type: (text) => terminal.queueText(String(text)),
   key: (key) => terminal.pressKey(String(key)),
   transcript: () => state.transcript.join(''),
@@ -15,8 +15,10 @@ window.korvelScriptApi = ({ terminal, picture, folder, panels, state }) => ({
   spent: () => Object.assign({}, state.spent),
   // Resolves when the program next waits for input.
   idle: terminal.idle,
+  // No change to the folder is on its way to storage.
   saved: folder.saved,
-  keepFolder: () => { folder.save(); panels.listFiles(); },
   files: () => folder.names(),
   readFile: (name) => Array.from(folder.read(name)),
+  // Resolves to whether storage now holds the change.
+  removeFile: (name) => folder.remove(String(name)),
 });

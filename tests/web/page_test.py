@@ -78,9 +78,11 @@ def open_page(driver, address):
 
 
 def empty_folder(driver):
-    driver.execute_script("for (const name of korvel.files()) Module.FS.unlink('/korvel/' + name);"
-                          "korvel.keepFolder();")
-    wait_for(driver, "korvel.saved()")
+    removed = driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "Promise.all(korvel.files().map((name) => korvel.removeFile(name)))"
+        ".then((all) => done(all.every(Boolean)));")
+    check(removed, "the folder emptied") if not removed else None
 
 
 def upload(driver, inputs, folder):
@@ -118,8 +120,8 @@ def web_session(driver, keys, line_by_line):
 
 def kept_after_reload(driver, address, files):
     """The files the last session wrote are still in the folder after a reload."""
-    wait_for(driver, "korvel.saved()")
-    open_page(driver, address)
+    if not (wait_for(driver, "korvel.saved()") and open_page(driver, address)):
+        check(False, "the page saved and started again")
     for written in files:
         page_file = bytes(driver.execute_script("return korvel.readFile(arguments[0])", written.name))
         kept = page_file == written.read_bytes()

@@ -3,7 +3,12 @@
 namespace korvel::platform {
 
 WebMachine::WebMachine(CodePage page)
-    : console_(page, video_, [this] { serial_.flush(); }),
+    : console_(page, video_,
+               [this] {
+                 serial_.flush();
+                 printer_.flush();
+               }),
+      files_(page),
       machine_{console_, printer_, serial_, video_, files_, calendar_} {}
 
 WebMachine::~WebMachine() {
