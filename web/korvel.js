@@ -80,10 +80,11 @@ var Module = (function () {
     yieldTurn() {
       const left = performance.now();
       spent.count += 1;
+      // Away until the terminal has drawn enough of the output too.
       return new Promise((resume) => {
-        waitingTurns.push(() => { spent.turns += performance.now() - left; resume(); });
+        waitingTurns.push(resume);
         turns.port2.postMessage(0);
-      });
+      }).then(terminal.drawn).then(() => { spent.turns += performance.now() - left; });
     },
     showPicture(memory, graphics) {
       const began = performance.now();

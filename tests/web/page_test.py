@@ -23,6 +23,8 @@ import time
 from selenium.webdriver.common.by import By
 
 from browser_session import browser, check, serve, summary, wait_for
+from folder_cases import run_folder_cases
+from input_cases import run_input_cases
 from png_points import png_rgb
 
 KORVEL, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
@@ -266,9 +268,11 @@ def main():
         check(open_page(driver, address), "the page reaches the start menu")
         print(f"     start menu after {time.monotonic() - started:.2f} s", flush=True)
         example_put_with_one_click(driver)
+        run_folder_cases(driver, address, KORVEL, work, EXAMPLES)
         block_reference_searchable(driver)
         blank_stops_a_stalled_run(driver, address)
         oversized_paste_refused(driver, address)
+        run_input_cases(driver, address, KORVEL)
         pasted_session_and_its_files(driver, address, work, downloads)
         written_before = []
 
