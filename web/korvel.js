@@ -44,10 +44,13 @@ var Module = (function () {
     status(`${name} could not be kept: the browser's storage refused it (full?); `
            + 'what was kept before stays.', ['Download it', () => panels.download(name, bytes)]);
   });
+  let letters = '';
+  const names = window.korvelFileNames(() => letters);
   panels = window.korvelPanels({
-    folder, status, codePage: () => codePage, focusTerminal: terminal.focus, canvas,
+    folder, names, status, codePage: () => codePage, focusTerminal: terminal.focus, canvas,
   });
-  let names = new Uint8Array(0);
+  // The folder's names as the program last asked for them (namesSize, copyNames).
+  let listedNames = new Uint8Array(0);
 
   // A turn for the browser that comes back at once (no timer clamping).
   const turns = new MessageChannel();
@@ -94,13 +97,14 @@ var Module = (function () {
     fileSize(name) { return folder.has(name) ? folder.read(name).length : -1; },
     copyFile(name, address) { Module.HEAPU8.set(folder.read(name), address); },
     namesSize() {
-      names = encoder.encode(folder.names().map((name) => `${name}\0`).join(''));
-      return names.length;
+      listedNames = encoder.encode(folder.names().map((name) => `${name}\0`).join(''));
+      return listedNames.length;
     },
-    copyNames(address) { Module.HEAPU8.set(names, address); },
+    copyNames(address) { Module.HEAPU8.set(listedNames, address); },
     storeFile(name, bytes, append) { return append ? folder.append(name, bytes) : folder.put(name, bytes); },
     removeFile: (name) => folder.remove(name),
     codePage() { return CODE_PAGES.indexOf(codePage); },
+    codePageLetters(text) { letters = text; },
     ended() {
       state.ended = true;
       element('ended').hidden = false;

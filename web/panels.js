@@ -5,7 +5,6 @@
 
 window.korvelPanels = (function () {
   const UPLOAD_LIMIT = 16 << 20;
-  const NAME_MAX = 14;
   const element = (id) => document.getElementById(id);
 
   const download = (name, bytes, type) => {
@@ -23,19 +22,12 @@ window.korvelPanels = (function () {
     made.addEventListener('click', action);
     return made;
   };
-  // The reason a name cannot be used, or nothing.
-  const nameRefusal = (name) => {
-    if (name.length > NAME_MAX) return `${name}: the program takes names of at most ${NAME_MAX} characters.`;
-    if (!/^[\x21-\x7e]+$/.test(name) || name.includes('/') || name.startsWith('.')) {
-      return `${name}: the program takes names of visible ASCII characters, without / and not starting with a dot.`;
-    }
-    return null;
-  };
   const hexBytes = (hex) => Uint8Array.from(hex.match(/../g) || [], (pair) => parseInt(pair, 16));
 
   // The page's folder (folder.js), status(text), codePage() its name,
   // focusTerminal() and the canvas for "Save picture".
-  return ({ folder, status, codePage, focusTerminal, canvas }) => {
+  // names: file_names.js.
+  return ({ folder, names, status, codePage, focusTerminal, canvas }) => {
     const viewsOf = window.korvelFileViews({
       read: folder.read,
       download,
@@ -51,9 +43,9 @@ window.korvelPanels = (function () {
         row.dataset.name = name;
         const nameCell = row.insertCell();
         nameCell.className = 'name';
-        nameCell.textContent = name;
+        nameCell.textContent = names.shown(name);
         row.insertCell().append(
-          button('Download', () => download(name, folder.read(name)), 'download'),
+          button('Download', () => download(names.shown(name), folder.read(name)), 'download'),
           ...viewsOf(name).map(([label, kind, action]) => button(label, action, kind)),
           button('Delete', () => {
             folder.remove(name).then((removed) => {
@@ -62,17 +54,21 @@ window.korvelPanels = (function () {
           }, 'delete'));
       }
     };
-    const upload = (files) => {
-      for (const file of files) {
-        if (file.size > UPLOAD_LIMIT) { status(`${file.name}: larger than 16 MB, not uploaded.`); continue; }
-        const refusal = nameRefusal(file.name);
-        if (refusal) { status(refusal); continue; }
-        file.arrayBuffer()
-          .then((contents) => folder.put(file.name, new Uint8Array(contents)))
-          .then((stored) => { if (stored) status(`${file.name} uploaded.`); },
-                (error) => status(`${file.name}: could not be read (${error.message}).`));
-      }
-    };
+    // What became of each file, said together: a refusal is not overwritten
+    // by the next file's news.
+    const upload = (files) => Promise.all([...files].map((file) => {
+      if (file.size > UPLOAD_LIMIT) return `${file.name}: larger than 16 MB, not uploaded.`;
+      const refusal = names.refusal(file.name);
+      if (refusal) return refusal;
+      return file.arrayBuffer()
+        .then((contents) => folder.put(names.stored(file.name), new Uint8Array(contents)))
+        .then((stored) => (stored ? `${file.name} uploaded.` : null),
+              (error) => `${file.name}: could not be read (${error.message}).`);
+    })).then((said) => {
+      const told = said.filter(Boolean);
+      // A refused store has said so itself.
+      if (told.length > 0) status(told.join(' '));
+    });
     for (const [name, hex] of Object.entries(window.korvelExamples || {})) {
       element('examples').append(button(name, () => {
         folder.put(name, hexBytes(hex)).then((stored) => {

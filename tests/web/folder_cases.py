@@ -226,6 +226,53 @@ def full_storage(page):
     return said and told and kept and page.file("X.MOD") == model_bytes(page.korvel, 2)
 
 
+def code_page_letters(page):
+    """Two names that differ only in a code-page letter are two files, each its own model,
+    under 437 and MIK; the extension stays."""
+    kept = True
+    for code_page, letters in (("437", "\u00c4\u00c5"), ("mik", "\u0416\u0417")):
+        page.driver.get(f"{page.address}?codepage={code_page}")
+        wait_for(page.driver, NEXT_PAGE)
+        names = [f"{letter}.MOD" for letter in letters]
+        for gain, name in enumerate(names, start=1):
+            page.model(gain)
+            page.type_and_wait(f"DF\n{name}\n")
+        page.run(LEAVING + "location.reload()")
+        wait_for(page.driver, NEXT_PAGE)
+        kept = kept and sorted(page.files()) == sorted(names) and all(
+            page.file(name) == model_bytes(page.korvel, gain)
+            for gain, name in enumerate(names, start=1))
+        page.empty()
+    return kept
+
+
+def panel_names(page, work):
+    """The panel takes what DF takes and refuses, with a reason each, what DF cannot type."""
+    folder = work / "names"
+    folder.mkdir()
+    taken = ["A B.MOD", ".hidden", "100%.RES"]
+    refused = ["FOURTEEN-AND-MORE.MOD", "\u0416.MOD", "A:B.MOD"]
+    for name in taken + refused:
+        (folder / name).write_bytes(b"\0" * 8)
+    page.driver.find_element(By.ID, "upload").send_keys("\n".join(str(folder / n) for n in taken + refused))
+    listed = wait_for(page.driver, f"korvel.files().length === {len(taken)}", 5)
+    shown = page.run("return [...document.querySelectorAll('#file-list td.name')].map((c) => c.textContent)")
+    said = page.status()
+    return listed and sorted(shown) == sorted(taken) and all(f"{name}:" in said for name in refused)
+
+
+def printer_file_deleted(page):
+    """The printer's file deleted in the panel is made again by the next printing."""
+    page.model(1)
+    page.type_and_wait("LP\n")
+    first = page.file("KORVEL.PRN")
+    page.driver.find_element(By.CSS_SELECTOR, 'tr[data-name="KORVEL.PRN"] button.delete').click()
+    gone = wait_for(page.driver, "!korvel.files().includes('KORVEL.PRN')", 5)
+    page.type_and_wait("LP\n")
+    page.open()
+    return gone and len(first) > 0 and page.file("KORVEL.PRN") == first
+
+
 def run_folder_cases(driver, address, korvel, work, examples):
     page = Folder(driver, address, korvel)
     cases = [
@@ -236,6 +283,9 @@ def run_folder_cases(driver, address, korvel, work, examples):
         ("a folder that could not be read is never written over", lambda: failed_read_never_written_back(page)),
         ("an upload is kept by a reload as it is said", lambda: upload_then_reload(page, work)),
         ("no temporary file is left in storage", lambda: no_temporary_left(page)),
+        ("names differing in a code-page letter are two files", lambda: code_page_letters(page)),
+        ("the panel takes the names DF takes", lambda: panel_names(page, work)),
+        ("the printer's file deleted in the panel is made again", lambda: printer_file_deleted(page)),
     ]
     for what, case in cases:
         page.open()

@@ -37,6 +37,9 @@ EM_ASYNC_JS(int, korvel_page_remove_file, (const char* name), {
   return (await Module.korvelPage.removeFile(UTF8ToString(name))) ? 1 : 0;
 });
 EM_JS(int, korvel_page_code_page, (), { return Module.korvelPage.codePage(); });
+EM_JS(void, korvel_page_show_code_page_letters, (const char* letters), {
+  Module.korvelPage.codePageLetters(UTF8ToString(letters));
+});
 EM_JS(void, korvel_page_ended, (), { Module.korvelPage.ended(); });
 // clang-format on
 
@@ -114,6 +117,9 @@ bool remove_file(const std::string& name) {
 }
 int code_page() {
   return korvel_page_code_page();
+}
+void show_code_page_letters(const std::string& letters) {
+  korvel_page_show_code_page_letters(letters.c_str());
 }
 double now_ms() {
   return emscripten_get_now();

@@ -35,6 +35,9 @@ bool append_to_file(const std::string& name, std::span<const std::uint8_t> bytes
 bool remove_file(const std::string& name);
 // The code page the page chose: 0 (437), 1 (MIK) or 2 (866).
 int code_page();
+// The letters of the program's code page for bytes 80h to FFh, as UTF-8, so
+// that the page takes only file names the program can type.
+void show_code_page_letters(const std::string& letters);
 // A monotonic clock in milliseconds.
 double now_ms();
 // The program has ended.
