@@ -133,36 +133,45 @@ window.korvelFolder = (function () {
 
     // Reads the whole folder (and removes earlier versions' temporaries);
     // resolves when the folder may be used.
-    const load = () => {
-      let available = false;
-      try { available = typeof indexedDB !== 'undefined' && indexedDB !== null; } catch (error) { available = false; }
-      if (!available) {
-        status('The browser keeps no files here; models last until the page is closed.');
-        return Promise.resolve();
+    const NO_STORAGE = 'The browser keeps no files here; models last until the page is closed.';
+    // The database, or null when the browser keeps nothing for the page
+    // (no IndexedDB, site data blocked).
+    const openIfKept = () => {
+      try {
+        if (typeof indexedDB === 'undefined' || indexedDB === null) return Promise.resolve(null);
+        return openDatabase().catch(() => null);
+      } catch (error) {
+        return Promise.resolve(null);
       }
+    };
+    const load = () => {
       let keys = [];
       let values = [];
-      return openDatabase().then((opened) => {
+      return openIfKept().then((opened) => {
+        if (!opened) {
+          status(NO_STORAGE);
+          return;
+        }
         database = opened;
         database.onversionchange = () => { database.close(); };
         return transaction('readonly', (store) => {
           store.getAllKeys().onsuccess = (event) => { keys = event.target.result; };
           store.getAll().onsuccess = (event) => { values = event.target.result; };
+        }).then((read) => {
+          if (!read || keys.length !== values.length) throw new Error('the folder could not be read');
+          const leftovers = [];
+          keys.forEach((key, at) => {
+            if (typeof key !== 'string' || !key.startsWith(KEY_PREFIX)) return;
+            const name = key.slice(KEY_PREFIX.length);
+            const value = values[at];
+            if (name.includes('/') || !isFileRecord(value)) return;
+            if (name.startsWith(OLD_TEMPORARY) && value.storedBy !== STORED_BY) leftovers.push(key);
+            else files.set(name, contentsOf(value));
+          });
+          if (leftovers.length > 0) {
+            transaction('readwrite', (store) => { for (const key of leftovers) store.delete(key); });
+          }
         });
-      }).then((read) => {
-        if (!read || keys.length !== values.length) throw new Error('the folder could not be read');
-        const leftovers = [];
-        keys.forEach((key, at) => {
-          if (typeof key !== 'string' || !key.startsWith(KEY_PREFIX)) return;
-          const name = key.slice(KEY_PREFIX.length);
-          const value = values[at];
-          if (name.includes('/') || !isFileRecord(value)) return;
-          if (name.startsWith(OLD_TEMPORARY) && value.storedBy !== STORED_BY) leftovers.push(key);
-          else files.set(name, contentsOf(value));
-        });
-        if (leftovers.length > 0) {
-          transaction('readwrite', (store) => { for (const key of leftovers) store.delete(key); });
-        }
       }).catch(() => {
         // Nothing read is trusted, and nothing is written over what is kept.
         if (database) database.close();

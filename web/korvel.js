@@ -112,6 +112,13 @@ var Module = (function () {
     },
   };
 
+  // A file on its way to storage would be lost with the page: the browser asks first.
+  window.addEventListener('beforeunload', (event) => {
+    if (folder.saved()) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
+
   window.korvel = window.korvelScriptApi({ terminal, picture, folder, state });
 
   return {

@@ -273,6 +273,31 @@ def printer_file_deleted(page):
     return gone and len(first) > 0 and page.file("KORVEL.PRN") == first
 
 
+# Site data blocked: localStorage throws and IndexedDB refuses to open; or no IndexedDB.
+BLOCKED_STORAGE = """
+Object.defineProperty(window, 'localStorage', {get() { throw new DOMException('blocked', 'SecurityError'); }});
+IDBFactory.prototype.open = function () { throw new DOMException('blocked', 'SecurityError'); };
+"""
+NO_INDEXED_DB = "Object.defineProperty(window, 'indexedDB', {value: undefined});"
+
+
+def without_storage(page):
+    """With storage blocked or without IndexedDB the program runs on a folder in memory."""
+    runs = True
+    for source in (BLOCKED_STORAGE, NO_INDEXED_DB):
+        made = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        try:
+            started = page.open()
+            said = page.status().startswith("The browser keeps no files here")
+            page.model(1)
+            page.type_and_wait("DF\nX.MOD\n")
+            runs = runs and started and said and page.file("X.MOD") == model_bytes(page.korvel, 1)
+        finally:
+            page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": made["identifier"]})
+    return runs
+
+
 def run_folder_cases(driver, address, korvel, work, examples):
     page = Folder(driver, address, korvel)
     cases = [
@@ -286,6 +311,7 @@ def run_folder_cases(driver, address, korvel, work, examples):
         ("names differing in a code-page letter are two files", lambda: code_page_letters(page)),
         ("the panel takes the names DF takes", lambda: panel_names(page, work)),
         ("the printer's file deleted in the panel is made again", lambda: printer_file_deleted(page)),
+        ("without storage the program runs, and the page says so", lambda: without_storage(page)),
     ]
     for what, case in cases:
         page.open()
