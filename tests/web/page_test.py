@@ -23,6 +23,8 @@ import time
 from selenium.webdriver.common.by import By
 
 from browser_session import browser, check, serve, summary, wait_for
+from folder_cases import run_folder_cases
+from input_cases import run_input_cases
 from png_points import png_rgb
 
 KORVEL, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
@@ -78,9 +80,11 @@ def open_page(driver, address):
 
 
 def empty_folder(driver):
-    driver.execute_script("for (const name of korvel.files()) Module.FS.unlink('/korvel/' + name);"
-                          "korvel.keepFolder();")
-    wait_for(driver, "korvel.saved()")
+    removed = driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "Promise.all(korvel.files().map((name) => korvel.removeFile(name)))"
+        ".then((all) => done(all.every(Boolean)));")
+    check(removed, "the folder emptied") if not removed else None
 
 
 def upload(driver, inputs, folder):
@@ -118,8 +122,8 @@ def web_session(driver, keys, line_by_line):
 
 def kept_after_reload(driver, address, files):
     """The files the last session wrote are still in the folder after a reload."""
-    wait_for(driver, "korvel.saved()")
-    open_page(driver, address)
+    if not (wait_for(driver, "korvel.saved()") and open_page(driver, address)):
+        check(False, "the page saved and started again")
     for written in files:
         page_file = bytes(driver.execute_script("return korvel.readFile(arguments[0])", written.name))
         kept = page_file == written.read_bytes()
@@ -264,9 +268,11 @@ def main():
         check(open_page(driver, address), "the page reaches the start menu")
         print(f"     start menu after {time.monotonic() - started:.2f} s", flush=True)
         example_put_with_one_click(driver)
+        run_folder_cases(driver, address, KORVEL, work, EXAMPLES)
         block_reference_searchable(driver)
         blank_stops_a_stalled_run(driver, address)
         oversized_paste_refused(driver, address)
+        run_input_cases(driver, address, KORVEL)
         pasted_session_and_its_files(driver, address, work, downloads)
         written_before = []
 

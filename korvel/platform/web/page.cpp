@@ -18,8 +18,28 @@ EM_ASYNC_JS(void, korvel_page_yield, (), { await Module.korvelPage.yieldTurn(); 
 EM_JS(void, korvel_page_show_picture, (const unsigned char* memory, int size, int graphics), {
   Module.korvelPage.showPicture(HEAPU8.subarray(memory, memory + size), graphics !== 0);
 });
-EM_JS(void, korvel_page_files_changed, (), { Module.korvelPage.filesChanged(); });
+EM_JS(int, korvel_page_file_size, (const char* name), {
+  return Module.korvelPage.fileSize(UTF8ToString(name));
+});
+EM_JS(void, korvel_page_copy_file, (const char* name, unsigned char* buffer), {
+  Module.korvelPage.copyFile(UTF8ToString(name), buffer);
+});
+EM_JS(int, korvel_page_names_size, (), { return Module.korvelPage.namesSize(); });
+EM_JS(void, korvel_page_copy_names, (char* buffer), { Module.korvelPage.copyNames(buffer); });
+// The bytes are copied before the wait: memory may grow while the program is suspended.
+EM_ASYNC_JS(int, korvel_page_store_file, (const char* name, const unsigned char* bytes, int size,
+                                          int append), {
+  const stored = await Module.korvelPage.storeFile(UTF8ToString(name),
+                                                   HEAPU8.slice(bytes, bytes + size), append !== 0);
+  return stored ? 1 : 0;
+});
+EM_ASYNC_JS(int, korvel_page_remove_file, (const char* name), {
+  return (await Module.korvelPage.removeFile(UTF8ToString(name))) ? 1 : 0;
+});
 EM_JS(int, korvel_page_code_page, (), { return Module.korvelPage.codePage(); });
+EM_JS(void, korvel_page_show_code_page_letters, (const char* letters), {
+  Module.korvelPage.codePageLetters(UTF8ToString(letters));
+});
 EM_JS(void, korvel_page_ended, (), { Module.korvelPage.ended(); });
 // clang-format on
 
@@ -53,11 +73,53 @@ void show_picture(const std::uint8_t* memory, std::size_t size, bool graphics) {
   korvel_page_show_picture(memory, static_cast<int>(size), graphics ? 1 : 0);
 }
 
-void files_changed() {
-  korvel_page_files_changed();
+bool read_file(const std::string& name, std::vector<std::uint8_t>& bytes) {
+  const int size = korvel_page_file_size(name.c_str());
+  if (size < 0) return false;
+  bytes.assign(static_cast<std::size_t>(size), 0);
+  korvel_page_copy_file(name.c_str(), bytes.data());
+  return true;
+}
+
+bool file_exists(const std::string& name) {
+  return korvel_page_file_size(name.c_str()) >= 0;
+}
+
+std::vector<std::string> file_names() {
+  // The names, each ended by a NUL.
+  std::string joined(static_cast<std::size_t>(korvel_page_names_size()), '\0');
+  korvel_page_copy_names(joined.data());
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  for (std::size_t end = joined.find('\0'); end != std::string::npos;
+       end = joined.find('\0', start)) {
+    names.emplace_back(joined, start, end - start);
+    start = end + 1;
+  }
+  return names;
+}
+
+namespace {
+bool store(const std::string& name, std::span<const std::uint8_t> bytes, bool append) {
+  return korvel_page_store_file(name.c_str(), bytes.data(), static_cast<int>(bytes.size()),
+                                append ? 1 : 0) != 0;
+}
+}  // namespace
+
+bool store_file(const std::string& name, std::span<const std::uint8_t> bytes) {
+  return store(name, bytes, false);
+}
+bool append_to_file(const std::string& name, std::span<const std::uint8_t> bytes) {
+  return store(name, bytes, true);
+}
+bool remove_file(const std::string& name) {
+  return korvel_page_remove_file(name.c_str()) != 0;
 }
 int code_page() {
   return korvel_page_code_page();
+}
+void show_code_page_letters(const std::string& letters) {
+  korvel_page_show_code_page_letters(letters.c_str());
 }
 double now_ms() {
   return emscripten_get_now();

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 // What the machine asks of the page it runs in (web/korvel.js answers).
 namespace korvel::platform::page {
@@ -20,10 +22,22 @@ void wait_for_input();
 void yield();
 // Shows the picture memory (graphics mode) or the text screen.
 void show_picture(const std::uint8_t* memory, std::size_t size, bool graphics);
-// The folder's files changed: the page keeps them in the browser's storage.
-void files_changed();
+// The folder as the page keeps it, files named by their storage names.
+// The bytes of a file; false when there is none.
+bool read_file(const std::string& name, std::vector<std::uint8_t>& bytes);
+bool file_exists(const std::string& name);
+std::vector<std::string> file_names();
+// Each gives the browser its turn until the browser's storage holds the
+// change (that file alone); false when storage refused it, and then the
+// earlier file stays as it was.
+bool store_file(const std::string& name, std::span<const std::uint8_t> bytes);
+bool append_to_file(const std::string& name, std::span<const std::uint8_t> bytes);
+bool remove_file(const std::string& name);
 // The code page the page chose: 0 (437), 1 (MIK) or 2 (866).
 int code_page();
+// The letters of the program's code page for bytes 80h to FFh, as UTF-8, so
+// that the page takes only file names the program can type.
+void show_code_page_letters(const std::string& letters);
 // A monotonic clock in milliseconds.
 double now_ms();
 // The program has ended.

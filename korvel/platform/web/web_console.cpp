@@ -50,6 +50,13 @@ void WebConsole::settle() {
 std::optional<char> WebConsole::next_key(std::string* line_wanted) {
   if (before_wait_) before_wait_();
   for (;;) {
+    // Queued lines are taken with the browser's turns between them, as a run
+    // gives them, so that a long paste leaves the page alive.
+    if (page::now_ms() >= next_turn_ms_) {
+      settle();
+      page::yield();
+      next_turn_ms_ = page::now_ms() + kTurnIntervalMs;
+    }
     settle();
     const int key = page::next_key();
     if (key >= 0) return static_cast<char>(key);

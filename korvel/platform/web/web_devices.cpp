@@ -8,21 +8,15 @@ namespace korvel::platform {
 
 FolderFileStream::~FolderFileStream() {
   flush();
-  if (file_ != nullptr) std::fclose(file_);
 }
 
 void FolderFileStream::put(std::uint8_t byte) {
-  if (file_ == nullptr) file_ = std::fopen(name_.c_str(), "ab");
-  if (file_ == nullptr) return;  // a full storage drops the bytes, as a failing printer did
-  std::fputc(byte, file_);
-  unsaved_ = true;
+  unsaved_.push_back(byte);
 }
 
 void FolderFileStream::flush() {
-  if (!unsaved_) return;
-  unsaved_ = false;
-  std::fflush(file_);
-  page::files_changed();
+  if (unsaved_.empty()) return;
+  if (page::append_to_file(name_, unsaved_)) unsaved_.clear();
 }
 
 Date LocalCalendar::today() {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "korvel/platform/byte_stream.h"
 #include "korvel/platform/calendar.h"
@@ -9,7 +10,9 @@
 namespace korvel::platform {
 
 // Bytes appended to a file of the folder (the printer file, the plotter
-// file), opened at the first byte and handed to the page when flushed.
+// file): held until flushed, then appended to what the browser's storage
+// holds under the name (another tab may print too). Bytes storage refused
+// are tried again at the next flush; the page tells of the refusal.
 class FolderFileStream {
  public:
   explicit FolderFileStream(std::string name) : name_(std::move(name)) {}
@@ -22,8 +25,7 @@ class FolderFileStream {
 
  private:
   std::string name_;
-  std::FILE* file_ = nullptr;
-  bool unsaved_ = false;
+  std::vector<std::uint8_t> unsaved_;
 };
 
 class FolderPrinter : public Printer {

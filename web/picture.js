@@ -1,0 +1,78 @@
+// KORVEL's page: the picture memory drawn on a canvas, shown in graphics mode
+// in place of the text screen. Loaded before korvel.js.
+'use strict';
+
+window.korvelPicture = (function () {
+  // Palette 1 on black, as the colour card showed it.
+  const COLOURS = [[0, 0, 0], [0x55, 0xff, 0xff], [0xff, 0x55, 0xff], [0xff, 0xff, 0xff]];
+  const WIDTH = 320;
+  const HEIGHT = 200;
+  const ODD_ROWS = 0x2000;
+
+  // `textScreen` is the terminal's element, hidden while the picture shows;
+  // pressKey(text) gives keys to the program, textShown() is called when the
+  // text screen comes back.
+  return (canvas, textScreen, pressKey, textShown) => {
+    const context = canvas.getContext('2d');
+    const image = context.createImageData(WIDTH, HEIGHT);
+    let graphicsShown = false;
+    const fitPicture = () => {
+      // Room beside the two side panels (files, block reference).
+      const box = textScreen.getBoundingClientRect();
+      const room = Math.min(Math.max(box.width, window.innerWidth - 720) / WIDTH,
+                            (window.innerHeight - 80) / HEIGHT);
+      const scale = Math.max(1, Math.floor(room));
+      canvas.style.width = `${WIDTH * scale}px`;
+      canvas.style.height = `${HEIGHT * scale}px`;
+    };
+    window.addEventListener('resize', fitPicture);
+    const drawPicture = (memory) => {
+      const pixels = image.data;
+      let at = 0;
+      for (let row = 0; row < HEIGHT; ++row) {
+        const start = (row & 1) * ODD_ROWS + (row >> 1) * (WIDTH / 4);
+        for (let x = 0; x < WIDTH; ++x) {
+          const colour = COLOURS[(memory[start + (x >> 2)] >> (6 - 2 * (x & 3))) & 3];
+          pixels[at] = colour[0];
+          pixels[at + 1] = colour[1];
+          pixels[at + 2] = colour[2];
+          pixels[at + 3] = 255;
+          at += 4;
+        }
+      }
+      context.putImageData(image, 0, 0);
+    };
+    // Keys reach the program from the picture too: the terminal is hidden then.
+    document.addEventListener('keydown', (event) => {
+      if (!graphicsShown || event.ctrlKey || event.altKey || event.metaKey) return;
+      if (event.key === 'Enter') pressKey('\r');
+      else if (event.key === 'Backspace') pressKey('\b');
+      else if (event.key.length === 1) pressKey(event.key);
+      else return;
+      event.preventDefault();
+    });
+    canvas.addEventListener('click', () => pressKey('\r'));
+
+    return {
+      show(memory, graphics) {
+        if (graphics) drawPicture(memory);
+        if (graphics === graphicsShown) return;
+        graphicsShown = graphics;
+        canvas.hidden = !graphics;
+        textScreen.hidden = graphics;
+        if (graphics) fitPicture();
+        else textShown();
+      },
+      shown: () => graphicsShown,
+      // The canvas's points as base64 of red, green, blue bytes, row by row.
+      points: () => {
+        const rgba = context.getImageData(0, 0, WIDTH, HEIGHT).data;
+        let rgb = '';
+        for (let at = 0; at < rgba.length; at += 4) {
+          rgb += String.fromCharCode(rgba[at], rgba[at + 1], rgba[at + 2]);
+        }
+        return btoa(rgb);
+      },
+    };
+  };
+})();
