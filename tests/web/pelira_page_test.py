@@ -8,7 +8,8 @@ tour is played again at a phone's size by touch alone: the on-screen buttons
 the wait offers, and a tap on the picture where any key goes on. A window too
 small at load shows a message instead of the program, a later resize changes
 only the canvas's whole-number scale, and leaving the program says so and
-offers to start it again.
+offers to start it again. The index page's links are checked in the same
+session (index_test.py).
 
 Usage: pelira_page_test.py PELIRA WEB_FOLDER SOURCE_DIR
 """
@@ -28,6 +29,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from browser_session import browser, check, serve, summary, wait_for
+from index_test import index_links
 from png_points import png_rgb
 
 PELIRA, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
@@ -178,6 +180,7 @@ def main():
         tour_by_touch_at_phone_size(driver, address, work)
         cyrillic_letters(driver, address, work)
         end_offers_to_start_again(driver, address)
+        index_links(driver, base, SOURCE)
     finally:
         driver.quit()
         server.shutdown()
