@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "pelira/core/mode_limits.h"
+
 namespace pelira {
 
 // Command-line options; they only choose how the screen and the keyboard are provided.
@@ -15,11 +17,6 @@ struct Options {
   int width = 640;
   int height = 480;
 };
-
-// Below 320x200 the menus and plots do not fit on the screen.
-inline constexpr int kMinScreenWidth = 320;
-inline constexpr int kMinScreenHeight = 200;
-inline constexpr int kMaxScreenSide = 4096;
 
 // Nothing when an argument is not understood; `error` then says why.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);

@@ -1,50 +1,64 @@
-// PELIRA's page: chooses the mode once from the browser window's size, shows
-// the program's picture in a canvas scaled by a whole factor, and hands the
-// page's keys to the program as the key codes the SDL window gives.
+// PELIRA's page: the room for the picture when the page loads gives the program its mode,
+// the picture is shown in a canvas scaled by a whole factor, and the page's keys, on-screen
+// buttons and taps reach the program as the key codes the SDL window gives. The key map and
+// the keys of each wait come from the program (pelira/core/key_map.h, key_waits.h).
 'use strict';
 
-// pelira_wasm.js takes its settings from the Module object made here.
-var Module = (function () {
-  const MIN_WIDTH = 320;
-  const MIN_HEIGHT = 200;
-  const MAX_SIDE = 4096;
+// pelira_wasm.js takes its settings from the global Module made here.
+window.Module = (function () {
   const canvas = document.getElementById('picture');
+  const hint = document.getElementById('hint');
+  const keyBar = document.getElementById('keys');
   const message = document.getElementById('message');
   const messageText = document.getElementById('message-text');
   const startAgain = document.getElementById('start-again');
-  const mode = {
-    width: Math.min(window.innerWidth, MAX_SIDE),
-    height: Math.min(window.innerHeight, MAX_SIDE),
-  };
+  // How a button shows a key the program names; other keys show their names.
+  const LABELS = { Up: '↑', Down: '↓', Left: '←', Right: '→', Backspace: '⌫' };
 
-  // Scan codes of the keys without a character, as the program reads them after a 0.
-  const SCAN_CODES = {
-    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
-    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
-  };
-  const CONTROL_CODES = { Enter: 13, Escape: 27, Tab: 9, Backspace: 8 };
-
-  // A key's codes: ASCII as is, Cyrillic А..я as MIK bytes; other keys have none.
-  function codesOf(event) {
-    if (event.ctrlKey || event.altKey || event.metaKey) return [];
-    if (event.key in CONTROL_CODES) return [CONTROL_CODES[event.key]];
-    if (event.key in SCAN_CODES) return [0, SCAN_CODES[event.key]];
-    if ([...event.key].length !== 1) return [];
-    const code = event.key.codePointAt(0);
-    if (code >= 0x20 && code < 0x80) return [code];
-    if (code >= 0x410 && code <= 0x44f) return [0x80 + code - 0x410];
-    return [];
-  }
-
+  const byBrowserName = new Map();
+  const byName = new Map();
+  const waits = new Map();
+  let typed = null;
+  let waiting = null;
   const keys = [];
   let keyArrived = null;
   let shown = 0;
   let ended = false;
 
-  // The largest whole factor that fits the window, at least 1.
+  // A key's codes by the program's map; keys the program does not take have none.
+  function codesOf(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || typed === null) return [];
+    if (byBrowserName.has(event.key)) return byBrowserName.get(event.key);
+    return typedCodes(event.key);
+  }
+
+  function typedCodes(text) {
+    if ([...text].length !== 1) return [];
+    const code = text.codePointAt(0);
+    if (code >= typed.firstAscii && code <= typed.lastAscii) return [code];
+    if (code >= typed.firstLetter && code <= typed.lastLetter) {
+      return [typed.firstLetterByte + code - typed.firstLetter];
+    }
+    return [];
+  }
+
+  function buttonCodes(name) {
+    return byName.has(name) ? byName.get(name) : typedCodes(name);
+  }
+
+  // The room left for the picture by the hint line and the key bar.
+  function room() {
+    return {
+      width: window.innerWidth,
+      height: window.innerHeight - hint.offsetHeight - keyBar.offsetHeight,
+    };
+  }
+
+  // The largest whole factor that fits the room, at least 1.
   function fitCanvas() {
-    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth / canvas.width,
-                                                   window.innerHeight / canvas.height)));
+    const space = room();
+    const scale = Math.max(1, Math.floor(Math.min(space.width / canvas.width,
+                                                   space.height / canvas.height)));
     canvas.style.width = `${canvas.width * scale}px`;
     canvas.style.height = `${canvas.height * scale}px`;
   }
@@ -60,14 +74,61 @@ var Module = (function () {
     return true;
   }
 
+  function showWait(wait) {
+    waiting = wait;
+    const buttons = wait.keys.map((name) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.tabIndex = -1;
+      button.dataset.key = name;
+      button.textContent = LABELS[name] || name;
+      button.title = name;
+      return button;
+    });
+    keyBar.replaceChildren(...buttons);
+    hint.textContent = wait.anyKey
+      ? `Any key goes on: ${wait.keys.join(' or ')}, or a tap on the picture.`
+      : '';
+  }
+
+  function showMessage(text) {
+    canvas.hidden = true;
+    hint.hidden = true;
+    keyBar.hidden = true;
+    messageText.textContent = text;
+    message.hidden = false;
+  }
+
   document.addEventListener('keydown', (event) => {
     if (press(codesOf(event))) event.preventDefault();
+  });
+  // The buttons take no focus, so that Enter typed afterwards is not also a click on one.
+  keyBar.addEventListener('pointerdown', (event) => event.preventDefault());
+  keyBar.addEventListener('click', (event) => {
+    const button = event.target.closest('button');
+    if (button) press(buttonCodes(button.dataset.key));
+  });
+  canvas.addEventListener('click', () => {
+    if (waiting && waiting.anyKey) press(buttonCodes(waiting.keys[0]));
   });
   window.addEventListener('resize', fitCanvas);
   startAgain.addEventListener('click', () => location.reload());
 
   const page = {
-    mode,
+    room,
+    addKey(name, browserName, codes) {
+      byName.set(name, codes);
+      byBrowserName.set(browserName, codes);
+    },
+    setTyped(ranges) { typed = ranges; },
+    addWait(id, anyKey, names) { waits.set(id, { anyKey, keys: names }); },
+    expect(id) { showWait(waits.get(id)); },
+    tooSmall(width, height) {
+      const space = room();
+      showMessage(`PELIRA needs room for a picture of at least ${width} × ${height} points; ` +
+                  `this window has ${space.width} × ${space.height}. ` +
+                  'Enlarge it and reload the page.');
+    },
     nextKey() { return keys.length > 0 ? keys.shift() : -1; },
     hasKey() { return keys.length > 0; },
     waitForKey() { return new Promise((resolve) => { keyArrived = resolve; }); },
@@ -84,19 +145,19 @@ var Module = (function () {
     },
     ended() {
       ended = true;
-      canvas.hidden = true;
-      messageText.textContent = 'PELIRA has ended.';
+      showMessage('PELIRA has ended.');
       startAgain.hidden = false;
-      message.hidden = false;
       startAgain.focus();
     },
   };
 
   // For the page's tests and for anyone who scripts it.
   window.pelira = {
-    mode: () => ({ ...mode }),
+    mode: () => ({ width: canvas.width, height: canvas.height }),
     // How many times the program has shown its picture while waiting for a key.
     shown: () => shown,
+    // The keys the current wait offers as buttons, and whether any key goes on.
+    waiting: () => (waiting ? { ...waiting, keys: [...waiting.keys] } : null),
     // The canvas's points as red, green, blue bytes, in base64.
     picture: () => {
       const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -115,18 +176,6 @@ var Module = (function () {
     scale: () => canvas.getBoundingClientRect().width / canvas.width,
     ended: () => ended,
   };
-
-  // Below the smallest mode the menus and plots do not fit: the program is not started.
-  if (mode.width < MIN_WIDTH || mode.height < MIN_HEIGHT) {
-    messageText.textContent = `PELIRA needs a window of at least ${MIN_WIDTH} × ${MIN_HEIGHT} ` +
-      `points; this one is ${window.innerWidth} × ${window.innerHeight}. ` +
-      'Enlarge it and reload the page.';
-    message.hidden = false;
-  } else {
-    const script = document.createElement('script');
-    script.src = 'pelira_wasm.js';
-    document.body.appendChild(script);
-  }
 
   return { peliraPage: page };
 })();

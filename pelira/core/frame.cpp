@@ -1,5 +1,6 @@
 #include "pelira/core/frame.h"
 
+#include "pelira/core/key_waits.h"
 #include "pelira/core/mik_text.h"
 
 namespace pelira {
@@ -31,7 +32,7 @@ void draw_menu_header(Graph& g, int MAXX, int MAXY) {
 }
 
 int read_menu_key(Keyboard& keys) {
-  const int key = keys.read_key();
+  const int key = await_key(keys, KeyWait::kMenu);
   return key == kExtendedKey ? keys.read_key() : key;
 }
 

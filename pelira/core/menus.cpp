@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pelira/core/frame.h"
+#include "pelira/core/key_waits.h"
 #include "pelira/core/mik_text.h"
 #include "pelira/core/noise_screen.h"
 #include "pelira/core/pulse_dialog.h"
@@ -104,7 +105,7 @@ void COVER(Demo& d, int MAXX, int MAXY) {
   d.g.out_text_xy(cx - 90, cy - 10, mik<"Оптимална филтрация">());
   d.g.out_text_xy(cx - 90, cy + 10, mik<"    на сигналите   ">());
   d.g.rectangle(cx - 150, cy - 30, cx + 120, cy + 40);
-  d.KEY = d.keys.read_key();
+  d.KEY = await_key(d.keys, KeyWait::kAnyKey);
   d.g.clear_device();
 }
 

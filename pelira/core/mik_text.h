@@ -9,12 +9,17 @@
 // А..Я as 80h..9Fh and а..я as A0h..BFh. The conversion happens at compile time.
 namespace pelira {
 
+// The letters А..я, by their Unicode code points, and the MIK byte of А.
+inline constexpr unsigned kFirstCyrillicLetter = 0x410;
+inline constexpr unsigned kLastCyrillicLetter = 0x44F;
+inline constexpr unsigned kFirstCyrillicMikByte = 0x80;
+
 // The MIK byte of a two-byte UTF-8 character when it is a Cyrillic letter А..я.
 constexpr std::optional<unsigned char> cyrillic_mik_byte(unsigned char lead, unsigned char trail) {
   if ((lead & 0xE0u) != 0xC0u || (trail & 0xC0u) != 0x80u) return std::nullopt;
   const unsigned code = ((lead & 0x1Fu) << 6) | (trail & 0x3Fu);
-  if (code < 0x410 || code > 0x44F) return std::nullopt;
-  return static_cast<unsigned char>(0x80 + (code - 0x410));
+  if (code < kFirstCyrillicLetter || code > kLastCyrillicLetter) return std::nullopt;
+  return static_cast<unsigned char>(kFirstCyrillicMikByte + (code - kFirstCyrillicLetter));
 }
 
 namespace mik_detail {

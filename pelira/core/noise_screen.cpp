@@ -2,6 +2,7 @@
 #include "pelira/core/noise_screen.h"
 
 #include "pelira/core/frame.h"
+#include "pelira/core/key_waits.h"
 
 namespace pelira {
 
@@ -33,7 +34,7 @@ void NOISE1(Demo& d, int MAXX, int MAXY) {
   for (int x = 10; x <= MAXX; ++x) g.line(x, MAXY - 10, x, MAXY - 30);
 
   CLRBUF(d.keys);
-  d.KEY = d.keys.read_key();
+  d.KEY = await_key(d.keys, KeyWait::kAnyKey);
   g.clear_device();
 }
 

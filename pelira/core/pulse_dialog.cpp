@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pelira/core/frame.h"
+#include "pelira/core/key_waits.h"
 #include "pelira/core/mik_text.h"
 
 namespace pelira {
@@ -28,7 +29,7 @@ void draw_prompt_line(Graph& g, int x, int y, std::string_view prompt, const std
 // Reads one field on the line of its prompt until Enter; false when Esc abandons it.
 bool read_field(Demo& d, int x, int y, std::string_view prompt, std::string& field) {
   for (;;) {
-    d.KEY = d.keys.read_key();
+    d.KEY = await_key(d.keys, KeyWait::kField);
     if (d.KEY == kKeyEsc) return false;
     d.g.set_color(kBlack);
     draw_prompt_line(d.g, x, y, prompt, field);

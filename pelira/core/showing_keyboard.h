@@ -19,6 +19,7 @@ class ShowingKeyboard : public Keyboard {
 
   int read_key() override;
   bool key_pressed() override { return keys_.key_pressed(); }
+  void expect(KeyWait wait) override { keys_.expect(wait); }
 
  private:
   const FrameBuffer& picture_;

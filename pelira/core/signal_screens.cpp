@@ -7,6 +7,7 @@
 #include "pelira/core/diagrams.h"
 #include "pelira/core/frame.h"
 #include "pelira/core/frequency_content.h"
+#include "pelira/core/key_waits.h"
 #include "pelira/core/output_plots.h"
 #include "pelira/core/signal_time_plot.h"
 
@@ -43,7 +44,7 @@ void begin_screen(Demo& d) {
 // CLRBUF, then a key; false (and a cleared screen) when it is Esc.
 bool next_screen_wanted(Demo& d) {
   CLRBUF(d.keys);
-  d.KEY = d.keys.read_key();
+  d.KEY = await_key(d.keys, KeyWait::kAnyKeyOrEsc);
   if (d.KEY != kKeyEsc) return true;
   d.g.clear_device();
   return false;
@@ -169,7 +170,7 @@ void output_signal_screen(Demo& d, const PulseKind& kind, int N, int T3) {
   g.line(cx, 0, cx, d.MAXY);
   arrow_up(g, cx, 0);
   kind.output_plot(g, d.MAXX, d.MAXY, T3, N);
-  d.KEY = d.keys.read_key();
+  d.KEY = await_key(d.keys, KeyWait::kAnyKey);
   g.clear_device();
 }
 

@@ -1,29 +1,11 @@
 #include "pelira/headless/script_keyboard.h"
 
-#include <array>
-
+#include "pelira/core/key_map.h"
 #include "pelira/core/mik_text.h"
 
 namespace pelira {
 
 namespace {
-
-struct NamedKey {
-  std::string_view name;
-  KeyCodes codes;
-};
-
-const std::array<NamedKey, 6>& named_keys() {
-  static const std::array<NamedKey, 6> kNamed{{
-      {"Enter", {kKeyEnter}},
-      {"Esc", {kKeyEsc}},
-      {"Tab", {kKeyTab}},
-      {"Backspace", {kKeyBackspace}},
-      {"Up", {kExtendedKey, kScanUp}},
-      {"Down", {kExtendedKey, kScanDown}},
-  }};
-  return kNamed;
-}
 
 // A Cyrillic letter А..я in UTF-8 becomes its MIK byte.
 std::optional<int> cyrillic_letter(std::string_view line) {
@@ -36,10 +18,12 @@ std::optional<int> cyrillic_letter(std::string_view line) {
 
 std::optional<KeyCodes> parse_key_line(std::string_view line) {
   for (const NamedKey& named : named_keys()) {
-    if (line == named.name) return named.codes;
+    if (line == named.name) {
+      return named.extended ? KeyCodes{kExtendedKey, named.code} : KeyCodes{named.code};
+    }
   }
-  if (line.size() == 1 && static_cast<unsigned char>(line[0]) >= 0x20 &&
-      static_cast<unsigned char>(line[0]) < 0x7F) {
+  if (line.size() == 1 && static_cast<unsigned char>(line[0]) >= kFirstTypedAscii &&
+      static_cast<unsigned char>(line[0]) <= kLastTypedAscii) {
     return KeyCodes{static_cast<unsigned char>(line[0])};
   }
   if (const auto letter = cyrillic_letter(line)) return KeyCodes{*letter};

@@ -15,8 +15,9 @@ namespace pelira {
 using KeyCodes = std::vector<int>;
 
 // Parses a key script: one key a line, either a single character (ASCII or a Cyrillic
-// letter, given as UTF-8) or one of the names Enter, Esc, Tab, Backspace, Up, Down.
-// Empty lines are skipped. On a bad line returns nothing and describes it in `error`.
+// letter, given as UTF-8) or the name of a key the program acts on (key_map.h: Enter, Esc,
+// Tab, Backspace, Up, Down). Empty lines are skipped. On a bad line returns nothing and
+// describes it in `error`.
 std::optional<std::vector<KeyCodes>> parse_key_script(std::string_view script, std::string& error);
 
 // Keys from a script, typed one at a time whenever the program waits: a key counts as

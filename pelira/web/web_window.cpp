@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "pelira/core/palette.h"
+#include "pelira/web/page_keys.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ EM_ASYNC_JS(void, pelira_page_wait_for_key, (), { await Module.peliraPage.waitFo
 EM_ASYNC_JS(void, pelira_page_yield, (), { await Module.peliraPage.yieldTurn(); });
 EM_JS(void, pelira_page_show, (const std::uint8_t* rgba, int width, int height),
       { Module.peliraPage.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
-EM_JS(int, pelira_page_width, (), { return Module.peliraPage.mode.width; });
-EM_JS(int, pelira_page_height, (), { return Module.peliraPage.mode.height; });
 
 // A poll during a long drawing gives the browser its turn about once a frame, so that keys
 // arrive and the page stays responsive.
@@ -23,13 +22,6 @@ constexpr double kTurnEveryMs = 16;
 }  // namespace
 
 namespace pelira {
-
-int page_mode_width() {
-  return pelira_page_width();
-}
-int page_mode_height() {
-  return pelira_page_height();
-}
 
 int WebWindow::read_key() {
   int code = pelira_page_next_key();
@@ -47,6 +39,10 @@ bool WebWindow::key_pressed() {
     last_turn_ms_ = emscripten_get_now();
   }
   return pelira_page_has_key() != 0;
+}
+
+void WebWindow::expect(KeyWait wait) {
+  show_wait_on_page(wait);
 }
 
 void WebWindow::show(const FrameBuffer& picture) {

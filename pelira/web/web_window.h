@@ -17,14 +17,11 @@ class WebWindow : public Keyboard, public Display {
   int read_key() override;
   bool key_pressed() override;
   void show(const FrameBuffer& picture) override;
+  void expect(KeyWait wait) override;
 
  private:
   std::vector<std::uint8_t> rgba_;
   double last_turn_ms_ = 0;
 };
-
-// The mode the page chose from the browser window's size when it loaded.
-int page_mode_width();
-int page_mode_height();
 
 }  // namespace pelira
