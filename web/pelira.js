@@ -86,8 +86,10 @@ window.Module = (function () {
       return button;
     });
     keyBar.replaceChildren(...buttons);
+    // The first key is the one that goes on; Esc, where offered too, leaves.
+    const leaves = wait.keys.includes('Esc') ? ' Esc leaves.' : '';
     hint.textContent = wait.anyKey
-      ? `Any key goes on: ${wait.keys.join(' or ')}, or a tap on the picture.`
+      ? `Any key goes on: ${wait.keys[0]}, or a tap on the picture.${leaves}`
       : '';
   }
 
