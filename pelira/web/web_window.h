@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "korvel/platform/pacer.h"
 #include "pelira/core/display.h"
 #include "pelira/core/frame_buffer.h"
 #include "pelira/core/keyboard.h"
@@ -19,8 +20,14 @@ class WebWindow : public Keyboard, public Display {
   void show(const FrameBuffer& picture) override;
 
  private:
+  // A poll during a long drawing gives the browser its turn about once a
+  // frame, so that keys arrive and the page stays responsive.
+  static constexpr double kTurnEveryMs = 16;
+
+  void turn_taken();
+
   std::vector<std::uint8_t> rgba_;
-  double last_turn_ms_ = 0;
+  korvel::platform::Pacer turns_{korvel::platform::steady_clock(), kTurnEveryMs, 1};
 };
 
 // The mode the page chose from the browser window's size when it loaded.
