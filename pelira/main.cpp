@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -21,6 +23,18 @@ namespace {
 constexpr int kExitNoGraphics = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoSnapshots = 1;
+constexpr int kExitNotWritten = 1;
+
+// Text for standard output (the help, the version): a failure to write all
+// of it is told and fails the program.
+int write_out(const char* text) {
+  errno = 0;
+  if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "pelira: standard output: %s\n",
+               error != 0 ? std::strerror(error) : "write error");
+  return kExitNotWritten;
+}
 
 // The whole stream; nothing when it cannot be read (a folder named as the key script, say).
 std::optional<std::string> read_all(std::istream& in) {
@@ -98,10 +112,8 @@ int main(int argc, char** argv) {
     std::cerr << "pelira: " << error << "\n" << pelira::kUsage;
     return kExitUsage;
   }
-  if (options->help) {
-    std::cout << pelira::kUsage;
-    return 0;
-  }
+  if (options->help) return write_out(pelira::kUsage);
+  if (options->version) return write_out("pelira " PELIRA_VERSION "\n");
   // A folder that cannot take the pictures is refused before anything runs.
   std::unique_ptr<pelira::SnapshotFolder> snapshots;
   if (!options->snapshot_path.empty()) {

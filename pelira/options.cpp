@@ -59,6 +59,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       options.headless = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (take_value(arg, "--keys=", options.keys_path) ||
                take_value(arg, "--snapshots=", options.snapshot_path)) {
       continue;

@@ -12,6 +12,7 @@ namespace pelira {
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   std::string keys_path;      // headless: key script (standard input when empty)
   std::string snapshot_path;  // folder of numbered PNG snapshots, one per key wait
   int width = 640;

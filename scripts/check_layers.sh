@@ -22,13 +22,14 @@ sim                output model text real platform
 shell              sim output model text real platform
 main.cpp           shell sim output model text real platform platform/linux
 '
-# PELIRA's folders; its program is main.cpp and options.cpp.
+# PELIRA's folders; its program is main.cpp and options.cpp. The page's
+# window paces its turns with the machines' pacer (standard C++ only).
 pelira_layers='
 pelira/core
 pelira/headless    pelira/core
 pelira/sdl         pelira/core
 pelira/png         pelira/core
-pelira/web         pelira/core
+pelira/web         pelira/core platform
 pelira/program     pelira/core pelira/headless pelira/sdl pelira/png
 '
 # Layers whose files include only the standard library's headers.

@@ -6,13 +6,14 @@
 
 #include "korvel/platform/byte_stream.h"
 #include "korvel/platform/console.h"
+#include "korvel/platform/shared_names.h"
 
 namespace korvel {
 
 // Line buffer maxima of the dialogues (typed characters, RETURN not counted).
 inline constexpr std::size_t kCommandLineMax = 7;
 inline constexpr std::size_t kAnswerLineMax = 7;
-inline constexpr std::size_t kFileNameMax = 14;
+using platform::kFileNameMax;
 inline constexpr std::size_t kEditorLineMax = 79;
 
 // The two output paths of every text and the line input.

@@ -1,5 +1,7 @@
 #include "pelira/headless/script_keyboard.h"
 
+#include <string>
+
 #include "pelira/core/key_map.h"
 #include "pelira/core/mik_text.h"
 
@@ -30,6 +32,24 @@ std::optional<KeyCodes> parse_key_line(std::string_view line) {
   return std::nullopt;
 }
 
+// The line as a message shows it: control bytes as \xNN, so that none of a
+// script's bytes acts on the terminal the message reaches.
+std::string shown(std::string_view line) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::vector<KeyCodes>> parse_key_script(std::string_view script, std::string& error) {
@@ -44,7 +64,7 @@ std::optional<std::vector<KeyCodes>> parse_key_script(std::string_view script, s
     if (line.empty()) continue;
     const auto key = parse_key_line(line);
     if (!key) {
-      error = "line " + std::to_string(line_number) + ": unknown key \"" + std::string(line) + "\"";
+      error = "line " + std::to_string(line_number) + ": unknown key \"" + shown(line) + "\"";
       return std::nullopt;
     }
     keys.push_back(*key);

@@ -15,10 +15,6 @@ EM_ASYNC_JS(void, pelira_page_yield, (), { await Module.peliraPage.yieldTurn(); 
 EM_JS(void, pelira_page_show, (const std::uint8_t* rgba, int width, int height),
       { Module.peliraPage.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
 
-// A poll during a long drawing gives the browser its turn about once a frame, so that keys
-// arrive and the page stays responsive.
-constexpr double kTurnEveryMs = 16;
-
 }  // namespace
 
 namespace pelira {
@@ -29,14 +25,18 @@ int WebWindow::read_key() {
     pelira_page_wait_for_key();
     code = pelira_page_next_key();
   }
-  last_turn_ms_ = emscripten_get_now();
+  turn_taken();
   return code;
 }
 
+void WebWindow::turn_taken() {
+  turns_.hold_until(turns_.clock().now_ms() + kTurnEveryMs);
+}
+
 bool WebWindow::key_pressed() {
-  if (emscripten_get_now() - last_turn_ms_ >= kTurnEveryMs) {
+  if (turns_.due()) {
     pelira_page_yield();
-    last_turn_ms_ = emscripten_get_now();
+    turn_taken();
   }
   return pelira_page_has_key() != 0;
 }

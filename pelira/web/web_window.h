@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "korvel/platform/pacer.h"
 #include "pelira/core/display.h"
 #include "pelira/core/frame_buffer.h"
 #include "pelira/core/keyboard.h"
@@ -20,8 +21,14 @@ class WebWindow : public Keyboard, public Display {
   void expect(KeyWait wait) override;
 
  private:
+  // A poll during a long drawing gives the browser its turn about once a
+  // frame, so that keys arrive and the page stays responsive.
+  static constexpr double kTurnEveryMs = 16;
+
+  void turn_taken();
+
   std::vector<std::uint8_t> rgba_;
-  double last_turn_ms_ = 0;
+  korvel::platform::Pacer turns_{korvel::platform::steady_clock(), kTurnEveryMs, 1};
 };
 
 }  // namespace pelira

@@ -193,6 +193,31 @@ TEST_F(ProgramTest, ASnapshotThatCannotBeWrittenEndsTheSessionWithExitCodeOne) {
   EXPECT_EQ(read_file(out / "0006.png").substr(1, 3), "PNG");
 }
 
+// The help and the version arrive whole, or the program says they did not
+// and fails.
+TEST_F(ProgramTest, HelpAndVersionAreWrittenOrTheFailureIsTold) {
+  struct Case {
+    const char* option;
+    std::string text_start;
+  } cases[] = {
+      {"--help", "usage: pelira "},
+      {"--version", std::string("pelira ") + PELIRA_VERSION + "\n"},
+  };
+  for (const Case& c : cases) {
+    const SeparateResult written = run_separately(pelira_ + " " + c.option);
+    EXPECT_EQ(written.exit_code, 0) << c.option;
+    EXPECT_EQ(written.out.rfind(c.text_start, 0), 0u) << c.option << ": " << written.out;
+    EXPECT_EQ(written.err, "") << c.option;
+    const fs::path told = dir_ / "told.txt";
+    const int status =
+        std::system((pelira_ + " " + c.option + " >/dev/full 2>" + told.string()).c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << c.option;
+    EXPECT_EQ(read_file(told), "pelira: standard output: No space left on device\n") << c.option;
+  }
+  EXPECT_EQ(run_separately(pelira_ + " --version").out,
+            std::string("pelira ") + PELIRA_VERSION + "\n");
+}
+
 TEST_F(ProgramTest, RefusesBadArgumentsAndKeyScripts) {
   write_file("bad.txt", "Enter\nPageUp\n");
   EXPECT_EQ(run(pelira_ + " --headless --keys=" + (dir_ / "bad.txt").string()).exit_code, 2);

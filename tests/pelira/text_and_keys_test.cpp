@@ -103,6 +103,10 @@ TEST(KeyScript, RefusesUnknownLinesWithTheirNumber) {
     EXPECT_FALSE(parse_key_script(script, error)) << script;
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
   }
+  // A script's control bytes do not reach the terminal through the message.
+  std::string error;
+  EXPECT_FALSE(parse_key_script("\x1b]2;TITLE\x07\n", error));
+  EXPECT_EQ(error, "line 1: unknown key \"\\x1b]2;TITLE\\x07\"");
 }
 
 // Counts the times the picture is shown.

@@ -302,6 +302,27 @@ TEST_F(TerminalConsoleTest, BackspaceCrossesTheWrap) {
             std::string(75, 'p') + "12345\r\n67\b \b\b \b\x1b[A\x1b[80G \x1b[80G8\r\n\r");
 }
 
+// After a cursor move a backspace erases only what was typed there, across
+// the wrap too, and one more does nothing; the row moved to may hold text, so the end leaves a new
+// line.
+TEST_F(TerminalConsoleTest, BackspaceAfterACursorMove) {
+  {
+    TerminalConsole console(slave, screen.fd[1]);
+    console.set_cursor(4, 78);
+    keys(
+        "ab\x7f\x7f\x7f"
+        "c\r");
+    EXPECT_EQ(console.read_line(79), "c");
+  }
+  {
+    TerminalConsole console(slave, screen.fd[1]);
+    console.set_cursor(2, 0);
+  }
+  EXPECT_EQ(screen.take(),
+            "\x1b[5;79Hab\r\n\x1b[A\x1b[80G \x1b[80G\b \bc\r\r\n"
+            "\x1b[3;1H\r\n");
+}
+
 TEST_F(TerminalConsoleTest, PollSeesAWaitingKeyWithoutWaiting) {
   TerminalConsole console(slave, screen.fd[1]);
   EXPECT_EQ(console.poll_key(), std::nullopt);

@@ -16,11 +16,12 @@
 #include <utility>
 #include <vector>
 
-#include "korvel/platform/linux/cga_picture.h"
+#include "korvel/platform/cga_picture.h"
 #include "korvel/platform/linux/half_block_picture.h"
 #include "korvel/platform/linux/linux_video.h"
 #include "korvel/platform/linux/png_snapshots.h"
 #include "korvel/platform/linux/terminal_presenter.h"
+#include "tests/platform/fake_clock.h"
 
 namespace korvel::platform {
 namespace {
@@ -222,7 +223,8 @@ class CountingPresenter : public Presenter {
 
 TEST(LinuxVideo, RefreshIsThrottledAndWaitsShowTheLatestPicture) {
   CountingPresenter presenter;
-  LinuxVideo video(presenter);
+  FakeClock clock;
+  LinuxVideo video(presenter, nullptr, clock);
   for (int i = 0; i < 1000; ++i) video.refresh();
   EXPECT_EQ(presenter.shows, 0) << "text mode shows nothing";
 
@@ -234,7 +236,10 @@ TEST(LinuxVideo, RefreshIsThrottledAndWaitsShowTheLatestPicture) {
     video.memory()[static_cast<std::size_t>(i) % kCgaMemorySize] = 0xFF;
     video.refresh();
   }
-  EXPECT_LE(presenter.shows, 1 + 5);  // the loop takes far less than 150 ms
+  EXPECT_EQ(presenter.shows, 1) << "no time has passed";
+  clock.now += 33;
+  for (int i = 0; i < 64; ++i) video.refresh();
+  EXPECT_EQ(presenter.shows, 2) << "a frame's time has passed";
   video.settle();
   EXPECT_EQ(presenter.last[kCgaMemorySize - 1], 0xFF);
   video.leave_graphics();
@@ -245,23 +250,32 @@ TEST(LinuxVideo, RefreshIsThrottledAndWaitsShowTheLatestPicture) {
   EXPECT_EQ(presenter.shows, shows);
 }
 
-// A display that takes its time over every picture.
+// A display that takes 5 ms over every picture.
 class SlowPresenter : public CountingPresenter {
  public:
+  explicit SlowPresenter(FakeClock& clock) : clock_(clock) {}
   void show(const CgaMemory& memory) override {
     CountingPresenter::show(memory);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    clock_.now += 5;
   }
+
+ private:
+  FakeClock& clock_;
 };
 
 TEST(LinuxVideo, ASlowDisplayIsAskedLessOften) {
-  SlowPresenter presenter;
-  LinuxVideo video(presenter);
+  FakeClock clock;
+  SlowPresenter presenter(clock);
+  LinuxVideo video(presenter, nullptr, clock);
+  const double start = clock.now;
   video.enter_graphics();  // 5 ms: the next picture no sooner than 95 ms later
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(70);
-  while (std::chrono::steady_clock::now() < end) video.refresh();
+  clock.now = start + 5 + 70;
+  for (int i = 0; i < 1000; ++i) video.refresh();
   EXPECT_EQ(presenter.shows, 1) << "a fast display would have had a second picture";
-  EXPECT_GE(video.time_showing().count(), 0.005);
+  clock.now = start + 5 + 95;
+  for (int i = 0; i < 64; ++i) video.refresh();
+  EXPECT_EQ(presenter.shows, 2);
+  EXPECT_DOUBLE_EQ(video.time_showing().count(), 0.010);
 }
 
 TEST(LinuxVideo, SavedPicturesBecomeSnapshots) {

@@ -6,7 +6,7 @@
 #   demo:   the presenter demo, which sends a fixed short stream
 #   korvel: the program with a first model and SY1; the bytes on the line must
 #           equal those the same session writes to a plotter file
-# Exit 77 (skipped): socat missing, or the program sends no plotter bytes yet.
+# Exit 77 (skipped): socat missing; with it installed missing plotter bytes fail.
 set -u
 kind=$1 program=$2
 command -v socat > /dev/null || { echo "socat not installed"; exit 77; }
@@ -22,7 +22,7 @@ i=0
 while { [ ! -e "$work/serial" ] || [ ! -e "$work/plotter" ]; } && [ $i -lt 100 ]; do
   sleep 0.1; i=$((i + 1))
 done
-[ -e "$work/plotter" ] || { echo "socat made no pseudo-terminals"; cat "$work/socat.log"; exit 77; }
+[ -e "$work/plotter" ] || { echo "FAIL socat made no pseudo-terminals"; cat "$work/socat.log"; exit 1; }
 cat "$work/plotter" > "$work/received" &
 cat_pid=$!
 
@@ -34,8 +34,8 @@ else
   printf 'K\n1,CON\n2,INT,1,-3\n3,GAI,2\n\n1,1\n3,1\n\n0,0,10\n2,0,1\n\n\n\n0.1,10\nSY1\n\n\n' > "$work/session"
   (cd "$work" && "$program" --display=none --plotter=expected < session > /dev/null)
   if [ ! -s "$work/expected" ]; then
-    echo "the program sends no plotter bytes yet: skipped"
-    exit 77
+    echo "FAIL the program sent no plotter bytes to a file"
+    exit 1
   fi
   (cd "$work" && "$program" --display=none --plotter="$work/serial" < session > /dev/null) ||
     fail "program exit status"

@@ -7,7 +7,7 @@
 # Usage: terminal_smoke_test.sh demo|korvel PROGRAM PICTURE_CHECK
 #   demo:   the presenter demo (a fixed test picture)
 #   korvel: the program itself with a first model, SD and GD
-# Exit 77 (skipped): tmux missing, or the program saves no pictures yet.
+# Exit 77 (skipped): tmux missing; with it installed a missing picture fails.
 set -u
 kind=$1 program=$2 check=$3
 . "$(dirname "$0")/../support/tmux_pane.sh"
@@ -77,8 +77,8 @@ else
   type_first_model
   type_line SD
   if ! wait_for_file "$work/pictures/0001.png" 50; then
-    echo "the program saves no pictures yet: skipped"
-    exit 77
+    echo "FAIL SD saved no picture"
+    exit 1
   fi
   compare "$work/pictures/0001.png" "SD"
   before=$(prompts)

@@ -6,8 +6,8 @@
 # changes), and the window hides in text mode. The program runs in a
 # terminal (tmux), as on a desktop.
 # Usage: window_smoke_test.sh demo|korvel PROGRAM PICTURE_CHECK
-# Exit 77 (skipped): Xvfb, xdotool, xwd or tmux missing, or the program saves
-# no pictures yet.
+# Exit 77 (skipped): Xvfb, xdotool, xwd or tmux missing; with them installed
+# a display that does not start or a missing picture fails.
 set -u
 kind=$1 program=$2 check=$3
 for tool in Xvfb xdotool xwd; do
@@ -21,7 +21,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$w
 xvfb_pid=$!
 i=0
 while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 77; }
+[ -s "$work/display" ] || { echo "FAIL Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
@@ -74,8 +74,8 @@ else
   type_first_model
   type_line SD
   if ! wait_for_file "$work/pictures/0001.png" 50; then
-    echo "the program saves no pictures yet: skipped"
-    exit 77
+    echo "FAIL SD saved no picture"
+    exit 1
   fi
   compare_and_return "$work/pictures/0001.png" "SD" prompt
   type_line GD

@@ -1,6 +1,7 @@
 # shellcheck shell=sh
 # What the tests that drive a program in a real terminal (a tmux pane) share.
-# Source it after `set -u`; skips the test (exit 77) when tmux is missing.
+# Source it after `set -u`; skips the test (exit 77) when tmux is missing and
+# fails it when tmux is there but cannot start.
 #   work                 an empty folder, removed at the end
 #   at_end               commands run at the end too (helpers the test started)
 #   fail TEXT            counts a failure in $failures and shows the pane
@@ -30,7 +31,7 @@ new_pane() {  # $1: pane script, $2 x $3: size in cells
   pane_starts=$((pane_starts + 1))
   pane_socket="korvel-test-$$-$pane_starts"
   tmux_ -f /dev/null new-session -d -s pane -x "$2" -y "$3" "sh $1" ||
-    { echo "tmux cannot start here (no pseudo-terminals?)"; exit 77; }
+    { echo "FAIL tmux cannot start here (no pseudo-terminals?)"; exit 1; }
 }
 type_line() { tmux_ send-keys -t pane -l "$1"; tmux_ send-keys -t pane Enter; sleep 0.1; }
 wait_for_file() {  # $1: file, $2: most tenths of a second to wait (10 s)

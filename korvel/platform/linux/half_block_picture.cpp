@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "korvel/platform/linux/cga_picture.h"
+#include "korvel/platform/cga_picture.h"
 
 namespace korvel::platform {
 namespace {

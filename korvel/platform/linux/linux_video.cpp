@@ -16,25 +16,19 @@ void LinuxVideo::leave_graphics() {
   presenter_.hide();
 }
 
-void LinuxVideo::refresh_on_time() {
-  refreshes_since_clock_read_ = 0;
-  if (!graphics_) return;
-  if (Clock::now() < next_frame_) return;
-  show();
-}
-
 void LinuxVideo::show() {
-  const auto start = Clock::now();
+  Clock& clock = pacer_.clock();
+  const double start = clock.now_ms();
   presenter_.show(memory_);
   ++shows_;
-  const auto end = Clock::now();
-  time_showing_ += end - start;
+  const double end = clock.now_ms();
+  ms_showing_ += end - start;
   // A slow display (a busy X server, a remote terminal) is asked less often,
   // so showing the picture never takes more than a small share of a run.
   // The first picture of a window that is just mapped may be slow once; it
   // holds the next one back half a second at most.
-  next_frame_ = end + std::clamp<Clock::duration>((end - start) * kIdleShare, kFrameInterval,
-                                                  kLongestFrameInterval);
+  pacer_.hold_until(
+      end + std::clamp((end - start) * kIdleShare, kFrameIntervalMs, kLongestFrameIntervalMs));
 }
 
 void LinuxVideo::settle() {

@@ -7,6 +7,7 @@
 #include "korvel/platform/linux/picture_keys.h"
 #include "korvel/platform/linux/png_snapshots.h"
 #include "korvel/platform/linux/presenter.h"
+#include "korvel/platform/pacer.h"
 #include "korvel/platform/video.h"
 
 namespace korvel::platform {
@@ -19,8 +20,9 @@ namespace korvel::platform {
 // they take at most about 5 % of the time.
 class LinuxVideo : public Video, public PictureKeys {
  public:
-  explicit LinuxVideo(Presenter& presenter, PngSnapshots* snapshots = nullptr)
-      : presenter_(presenter), snapshots_(snapshots) {}
+  explicit LinuxVideo(Presenter& presenter, PngSnapshots* snapshots = nullptr,
+                      Clock& clock = steady_clock())
+      : presenter_(presenter), snapshots_(snapshots), pacer_(clock, kFrameIntervalMs, 64) {}
 
   void enter_graphics() override;
   void leave_graphics() override;
@@ -28,8 +30,7 @@ class LinuxVideo : public Video, public PictureKeys {
   void set_palette(int, int) override {}
   CgaMemory& memory() override { return memory_; }
   void refresh() override {
-    if (++refreshes_since_clock_read_ < kRefreshesPerClockRead) return;
-    refresh_on_time();
+    if (graphics_ && pacer_.due()) show();
   }
   void picture_saved() override;
 
@@ -40,30 +41,28 @@ class LinuxVideo : public Video, public PictureKeys {
   // The number of times the presenter was asked to show the picture, and the
   // time those took.
   long shows() const { return shows_; }
-  std::chrono::duration<double> time_showing() const { return time_showing_; }
+  std::chrono::duration<double> time_showing() const {
+    return std::chrono::duration<double, std::milli>(ms_showing_);
+  }
   // Whether a snapshot could not be written: the session ends with a failure.
   bool snapshot_lost() const { return snapshot_lost_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
-  static constexpr int kRefreshesPerClockRead = 64;
-  static constexpr auto kFrameInterval = std::chrono::milliseconds(33);
+  static constexpr double kFrameIntervalMs = 33;
   // After a picture update that took t, the next waits at least this many t:
   // updates take at most 1/(1 + kIdleShare) of the time.
   static constexpr int kIdleShare = 19;
-  static constexpr auto kLongestFrameInterval = std::chrono::milliseconds(500);
+  static constexpr double kLongestFrameIntervalMs = 500;
 
-  void refresh_on_time();
   void show();
 
   Presenter& presenter_;
   PngSnapshots* snapshots_;
   CgaMemory memory_{};
   bool graphics_ = false;
-  int refreshes_since_clock_read_ = 0;
-  Clock::time_point next_frame_{};
+  Pacer pacer_;
   long shows_ = 0;
-  Clock::duration time_showing_{};
+  double ms_showing_ = 0;
   bool snapshot_lost_ = false;
 };
 

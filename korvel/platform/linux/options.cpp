@@ -68,12 +68,17 @@ OptionsResult parse_options(const std::vector<std::string>& arguments) {
 }
 
 std::string usage_text() {
-  return "Usage: korvel [OPTION]...\n"
-         "Block-diagram simulator for continuous and discrete dynamic systems.\n"
-         "Commands are typed at the program's own prompt; H shows them.\n"
-         "\n"
-         "  --printer=PATH  append printer output to PATH (default KORVEL.PRN)\n"
-         "  --plotter=PATH  send plotter commands to PATH (default KORVEL.PLT);\n"
+  return std::string(
+             "Usage: korvel [OPTION]...\n"
+             "Block-diagram simulator for continuous and discrete dynamic systems.\n"
+             "Commands are typed at the program's own prompt; H shows them.\n"
+             "\n"
+             "  --printer=PATH  append printer output to PATH (default ") +
+         std::string(kPrinterFile) +
+         ")\n"
+         "  --plotter=PATH  send plotter commands to PATH (default " +
+         std::string(kPlotterFile) +
+         ");\n"
          "                  a serial device is set to 9600 baud, 7 data bits,\n"
          "                  no parity, 1 stop bit\n"
          "  --display=WHERE show the graphics picture in a window, in the terminal\n"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "korvel/platform/code_page.h"
+#include "korvel/platform/shared_names.h"
 
 namespace korvel::platform {
 
@@ -15,8 +16,8 @@ namespace korvel::platform {
 enum class Display { kAutomatic, kWindow, kTerminal, kNone };
 
 struct Options {
-  std::string printer_path = "KORVEL.PRN";
-  std::string plotter_path = "KORVEL.PLT";
+  std::string printer_path{kPrinterFile};
+  std::string plotter_path{kPlotterFile};
   Display display = Display::kAutomatic;
   std::string snapshot_folder;  // empty: no snapshots
   CodePage code_page = CodePage::k437;

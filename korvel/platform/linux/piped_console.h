@@ -4,7 +4,7 @@
 #include "korvel/platform/linux/buffered_output.h"
 #include "korvel/platform/linux/line_reader.h"
 #include "korvel/platform/linux/picture_keys.h"
-#include "korvel/platform/linux/poll_pacer.h"
+#include "korvel/platform/pacer.h"
 #include "korvel/platform/terminal_screen.h"
 
 namespace korvel::platform {
@@ -51,7 +51,7 @@ class PipedConsole : public Console, public ScreenSharing {
   std::optional<TerminalScreen> screen_;  // only when the output is a terminal
   std::string shown_;
   PictureKeys* picture_ = nullptr;
-  PollPacer pacer_;
+  Pacer pacer_ = keyboard_pacer();
   bool holding_ = false;
   std::string held_;
 };

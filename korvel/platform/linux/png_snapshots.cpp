@@ -11,7 +11,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "korvel/platform/linux/cga_picture.h"
+#include "korvel/platform/cga_picture.h"
 #include "korvel/platform/linux/temporary_files.h"
 
 namespace korvel::platform {

@@ -7,10 +7,11 @@
 
 #include <system_error>
 
+#include "korvel/platform/shared_names.h"
+
 namespace korvel::platform {
 namespace {
 
-constexpr std::string_view kPrefix = ".korvel-tmp-";
 // The locked form: the old form's name with this suffix.
 constexpr std::string_view kLockedSuffix = ".flock";
 constexpr std::size_t kUniqueLength = 6;  // mkstemp's XXXXXX
@@ -30,12 +31,12 @@ bool unique_part(std::string_view part) {
 
 bool locked_form(std::string_view name) {
   return name.ends_with(kLockedSuffix) &&
-         unique_part(
-             name.substr(kPrefix.size(), name.size() - kPrefix.size() - kLockedSuffix.size()));
+         unique_part(name.substr(kTemporaryPrefix.size(),
+                                 name.size() - kTemporaryPrefix.size() - kLockedSuffix.size()));
 }
 
 bool old_form(std::string_view name) {
-  return unique_part(name.substr(kPrefix.size()));
+  return unique_part(name.substr(kTemporaryPrefix.size()));
 }
 
 bool same_file(const struct stat& a, const struct stat& b) {
@@ -53,12 +54,13 @@ bool still_named(int fd, const std::string& path) {
 }  // namespace
 
 bool is_temporary_name(std::string_view name) {
-  return name.starts_with(kPrefix) && (locked_form(name) || old_form(name));
+  return name.starts_with(kTemporaryPrefix) && (locked_form(name) || old_form(name));
 }
 
 LockedTemporary create_locked_temporary(const std::filesystem::path& directory) {
   const std::string pattern =
-      (directory / (std::string(kPrefix) + "XXXXXX" + std::string(kLockedSuffix))).string();
+      (directory / (std::string(kTemporaryPrefix) + "XXXXXX" + std::string(kLockedSuffix)))
+          .string();
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
     LockedTemporary file{-1, pattern};
     const int fd = ::mkostemps(file.path.data(), static_cast<int>(kLockedSuffix.size()), O_CLOEXEC);

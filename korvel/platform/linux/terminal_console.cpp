@@ -11,7 +11,6 @@
 namespace korvel::platform {
 namespace {
 
-constexpr char kBell = '\a';
 constexpr char kEscape = 0x1B;
 // While a picture window is open a waiting console looks at it this often.
 constexpr int kPictureKeyIntervalMs = 20;
@@ -30,10 +29,7 @@ bool read_byte(int fd, char& c) {
 }  // namespace
 
 TerminalConsole::TerminalConsole(int input_fd, int output_fd, CodePage page)
-    : input_fd_(input_fd),
-      output_(output_fd),
-      page_(page),
-      screen_(page, ::isatty(output_fd) != 0) {
+    : input_fd_(input_fd), output_(output_fd), page_(page), core_(page, ::isatty(output_fd) != 0) {
   if (::tcgetattr(input_fd, &saved_settings_) != 0) return;
   has_saved_settings_ = true;
   termios settings = saved_settings_;
@@ -50,7 +46,7 @@ TerminalConsole::TerminalConsole(int input_fd, int output_fd, CodePage page)
 
 TerminalConsole::~TerminalConsole() {
   // Leave the shell's prompt on a new line.
-  if (screen_.row_has_text()) output_.append("\r\n");
+  if (core_.screen().row_has_text()) output_.append("\r\n");
   output_.flush();
   if (has_saved_settings_) ::tcsetattr(input_fd_, TCSAFLUSH, &saved_settings_);
 }
@@ -63,7 +59,7 @@ void TerminalConsole::hand_over_screen(bool picture_owns_screen) {
 void TerminalConsole::put(char c) {
   if (screen_handed_over_) return;
   shown_.clear();
-  screen_.put(c, shown_);
+  core_.show(std::string_view(&c, 1), shown_);
   output_.append(shown_);
 }
 
@@ -107,24 +103,14 @@ std::string TerminalConsole::read_line(std::size_t max) {
 }
 
 void TerminalConsole::erase_last() {
-  if (screen_.column() > 0) {
-    write("\b \b");
-    return;
-  }
-  // Writing there leaves the cursor on it, as wanted.
-  output_.append(screen_.erase_on_row_above());
+  if (screen_handed_over_) return;
+  shown_.clear();
+  core_.erase_last(shown_);
+  output_.append(shown_);
 }
 
 void TerminalConsole::wait_return() {
-  for (;;) {
-    const char c = read_key();
-    if (c == '\r' || c == '\n') {
-      put('\r');
-      output_.flush();
-      return;
-    }
-    put(kBell);
-  }
+  wait_for_return(*this, [this] { return std::optional<char>(read_key()); });
 }
 
 bool TerminalConsole::key_waiting() {
@@ -147,17 +133,21 @@ std::optional<char> TerminalConsole::poll_key() {
 }
 
 void TerminalConsole::set_text_mode() {
-  output_.append("\x1b[2J\x1b[H");
-  screen_.moved_to(0, false);
+  shown_.clear();
+  core_.set_text_mode(shown_);
+  output_.append(shown_);
 }
 
 void TerminalConsole::clear_screen() {
-  output_.append("\x1b[2J");
+  shown_.clear();
+  ConsoleCore::clear_screen(shown_);
+  output_.append(shown_);
 }
 
 void TerminalConsole::set_cursor(int row, int column) {
-  output_.append("\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H");
-  screen_.moved_to(column, true);  // the row's text is not known; a new line at the end is safe
+  shown_.clear();
+  core_.set_cursor(row, column, shown_);
+  output_.append(shown_);
 }
 
 }  // namespace korvel::platform

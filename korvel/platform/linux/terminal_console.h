@@ -6,11 +6,11 @@
 
 #include "korvel/platform/code_page.h"
 #include "korvel/platform/console.h"
+#include "korvel/platform/console_core.h"
 #include "korvel/platform/line_editor.h"
 #include "korvel/platform/linux/buffered_output.h"
 #include "korvel/platform/linux/picture_keys.h"
-#include "korvel/platform/linux/poll_pacer.h"
-#include "korvel/platform/terminal_screen.h"
+#include "korvel/platform/pacer.h"
 
 namespace korvel::platform {
 
@@ -67,9 +67,9 @@ class TerminalConsole : public Console, public ScreenSharing, private LineEcho {
   bool has_saved_settings_ = false;
   BufferedOutput output_;
   CodePage page_;
-  TerminalScreen screen_;
+  ConsoleCore core_;
   std::string shown_;  // what one screen byte became
-  PollPacer pacer_;
+  Pacer pacer_ = keyboard_pacer();
   PictureKeys* picture_ = nullptr;
   bool screen_handed_over_ = false;
 };

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korvel/platform/linux/cga_picture.h"
+#include "korvel/platform/cga_picture.h"
 
 namespace korvel::platform {
 

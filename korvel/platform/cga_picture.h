@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "korvel/platform/video.h"
 
@@ -26,5 +27,9 @@ inline int cga_colour(const CgaMemory& memory, int x, int row) {
 // The picture as one colour index per point, row by row from the top.
 using CgaPixels = std::array<std::uint8_t, static_cast<std::size_t>(kCgaWidth) * kCgaHeight>;
 CgaPixels cga_pixels(const CgaMemory& memory);
+
+// The picture as red, green, blue and opaque alpha bytes per point, row by
+// row from the top, as a page's canvas takes it; `rgba` is reused.
+void cga_rgba(const CgaMemory& memory, std::vector<std::uint8_t>& rgba);
 
 }  // namespace korvel::platform
