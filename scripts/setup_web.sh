@@ -2,8 +2,8 @@
 # Installs what the web edition and its browser tests need beyond the
 # Linux build: Debian's emscripten, node and npm, Chromium with its driver and
 # Selenium (scripts/setup.sh installs those missing), and the terminal
-# component from the npm registry into web/node_modules (shipped inside the
-# built page's folder).
+# component and the zip writer from the npm registry into web/node_modules
+# (shipped inside the built page's folder).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -12,6 +12,6 @@ command -v npm > /dev/null 2>&1 || web_packages="$web_packages npm"
 # shellcheck disable=SC2086  # one word per package
 sh scripts/setup.sh $web_packages
 
-if [ ! -f web/node_modules/@xterm/xterm/lib/xterm.js ]; then
+if [ ! -f web/node_modules/@xterm/xterm/lib/xterm.js ] || [ ! -f web/node_modules/fflate/umd/index.js ]; then
   (cd web && npm ci --no-audit --no-fund)
 fi
