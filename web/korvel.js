@@ -103,7 +103,7 @@ var Module = (function () {
     copyNames(address) { Module.HEAPU8.set(listedNames, address); },
     storeFile(name, bytes, append) { return append ? folder.append(name, bytes) : folder.put(name, bytes); },
     removeFile: (name) => folder.remove(name),
-    codePage() { return CODE_PAGES.indexOf(codePage); },
+    codePageName: () => codePage,
     codePageLetters(text) { letters = text; },
     ended() {
       state.ended = true;

@@ -2,6 +2,7 @@
 // page offers to start it again.
 #include <memory>
 
+#include "korvel/platform/code_page.h"
 #include "korvel/platform/web/page.h"
 #include "korvel/platform/web/web_machine.h"
 #include "korvel/shell/command_loop.h"
@@ -12,14 +13,8 @@ namespace {
 namespace platform = korvel::platform;
 
 platform::CodePage chosen_code_page() {
-  switch (platform::page::code_page()) {
-    case 1:
-      return platform::CodePage::kMik;
-    case 2:
-      return platform::CodePage::k866;
-    default:
-      return platform::CodePage::k437;
-  }
+  return platform::code_page_named(platform::page::code_page_name())
+      .value_or(platform::CodePage::k437);
 }
 
 }  // namespace

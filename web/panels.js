@@ -35,7 +35,18 @@ window.korvelPanels = (function () {
       codePage,
       closed: focusTerminal,
     });
+    // How much of the room the browser gives the page is used.
+    const showRoom = () => {
+      if (!navigator.storage || !navigator.storage.estimate) return;
+      navigator.storage.estimate().then(({ usage, quota }) => {
+        const megabytes = (bytes) => (bytes / (1 << 20)).toFixed(1);
+        element('room').textContent = `${megabytes(usage)} MB used of ${megabytes(quota)} MB this browser gives the page.`;
+      }, () => { element('room').textContent = ''; });
+    };
+    // Files kept only "best effort" may be cleared when the disk runs low.
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     const listFiles = () => {
+      showRoom();
       const list = element('file-list');
       list.replaceChildren();
       for (const name of folder.names()) {
@@ -85,6 +96,11 @@ window.korvelPanels = (function () {
       event.preventDefault();
       panel.classList.remove('dropping');
       upload(event.dataTransfer.files);
+    });
+    element('download-all').addEventListener('click', () => {
+      const whole = {};
+      for (const name of folder.names()) whole[names.shown(name)] = folder.read(name);
+      download('KORVEL-FOLDER.zip', window.fflate.zipSync(whole), 'application/zip');
     });
     element('save-picture').addEventListener('click', () => {
       canvas.toBlob((png) => download('KORVEL.PNG', png, 'image/png'), 'image/png');

@@ -3,10 +3,12 @@ full storage and earlier versions' leftovers: what the program or the panel
 said was kept is there afterwards, in every tab; what could not be kept was
 said, and the earlier version stays. One table of cases, each run on a page
 whose folder starts empty."""
-import json
+import io
 import pathlib
 import subprocess
 import tempfile
+import time
+import zipfile
 
 from selenium.webdriver.common.by import By
 
@@ -298,6 +300,27 @@ def without_storage(page):
     return runs
 
 
+def whole_folder_as_zip(page, downloads, examples):
+    """"Download all" gives every file in one .zip; the panel shows the room used."""
+    page.model(1)
+    page.type_and_wait("DF\nX.MOD\n")
+    page.driver.find_element(By.XPATH, '//div[@id="examples"]/button[text()="FIRST.MOD"]').click()
+    wait_for(page.driver, "korvel.files().includes('FIRST.MOD')", 5)
+    page.driver.find_element(By.ID, "download-all").click()
+    target = downloads / "KORVEL-FOLDER.zip"
+    end = time.monotonic() + 10
+    while time.monotonic() < end and not target.exists():
+        time.sleep(0.05)
+    time.sleep(0.1)
+    if not target.exists():
+        return False
+    with zipfile.ZipFile(io.BytesIO(target.read_bytes())) as whole:
+        kept = {name: whole.read(name) for name in whole.namelist()}
+    room = page.run("return document.getElementById('room').textContent")
+    return "MB used of" in room and kept == {"FIRST.MOD": (examples / "FIRST.MOD").read_bytes(),
+                                             "X.MOD": model_bytes(page.korvel, 1)}
+
+
 def run_folder_cases(driver, address, korvel, work, examples):
     page = Folder(driver, address, korvel)
     cases = [
@@ -312,6 +335,7 @@ def run_folder_cases(driver, address, korvel, work, examples):
         ("the panel takes the names DF takes", lambda: panel_names(page, work)),
         ("the printer's file deleted in the panel is made again", lambda: printer_file_deleted(page)),
         ("without storage the program runs, and the page says so", lambda: without_storage(page)),
+        ("the whole folder downloads as one zip", lambda: whole_folder_as_zip(page, work / "downloads", examples)),
     ]
     for what, case in cases:
         page.open()

@@ -14,8 +14,10 @@ for tool in em++ emcmake chromium chromedriver; do
 done
 # Debian's Selenium belongs to Debian's python, whatever comes first on PATH.
 /usr/bin/python3 -c 'import selenium' 2> /dev/null || { echo "skipped: no selenium"; exit 77; }
-[ -f "$source/web/node_modules/@xterm/xterm/lib/xterm.js" ] ||
-  { echo "skipped: xterm.js is missing (scripts/setup_web.sh)"; exit 77; }
+for package in @xterm/xterm/lib/xterm.js fflate/umd/index.js; do
+  [ -f "$source/web/node_modules/$package" ] ||
+    { echo "skipped: $package is missing (scripts/setup_web.sh)"; exit 77; }
+done
 "$source/scripts/build_web.sh" "$build" > "$build.log" 2>&1 || { cat "$build.log"; exit 1; }
 status=0
 /usr/bin/python3 "$source/tests/web/page_test.py" "$korvel" "$build/web" "$source" || status=1

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <array>
+
 // clang-format off
 EM_JS(void, korvel_page_show_text, (const char* terminal, int terminal_size,
                                     const char* transcript, int transcript_size), {
@@ -36,7 +38,9 @@ EM_ASYNC_JS(int, korvel_page_store_file, (const char* name, const unsigned char*
 EM_ASYNC_JS(int, korvel_page_remove_file, (const char* name), {
   return (await Module.korvelPage.removeFile(UTF8ToString(name))) ? 1 : 0;
 });
-EM_JS(int, korvel_page_code_page, (), { return Module.korvelPage.codePage(); });
+EM_JS(void, korvel_page_code_page_name, (char* buffer, int size), {
+  stringToUTF8(Module.korvelPage.codePageName(), buffer, size);
+});
 EM_JS(void, korvel_page_show_code_page_letters, (const char* letters), {
   Module.korvelPage.codePageLetters(UTF8ToString(letters));
 });
@@ -115,8 +119,10 @@ bool append_to_file(const std::string& name, std::span<const std::uint8_t> bytes
 bool remove_file(const std::string& name) {
   return korvel_page_remove_file(name.c_str()) != 0;
 }
-int code_page() {
-  return korvel_page_code_page();
+std::string code_page_name() {
+  std::array<char, 16> name{};
+  korvel_page_code_page_name(name.data(), static_cast<int>(name.size()));
+  return name.data();
 }
 void show_code_page_letters(const std::string& letters) {
   korvel_page_show_code_page_letters(letters.c_str());

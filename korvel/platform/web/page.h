@@ -33,8 +33,8 @@ std::vector<std::string> file_names();
 bool store_file(const std::string& name, std::span<const std::uint8_t> bytes);
 bool append_to_file(const std::string& name, std::span<const std::uint8_t> bytes);
 bool remove_file(const std::string& name);
-// The code page the page chose: 0 (437), 1 (MIK) or 2 (866).
-int code_page();
+// The name of the code page the page chose ("437", "mik" or "866").
+std::string code_page_name();
 // The letters of the program's code page for bytes 80h to FFh, as UTF-8, so
 // that the page takes only file names the program can type.
 void show_code_page_letters(const std::string& letters);
