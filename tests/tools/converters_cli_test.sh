@@ -114,6 +114,29 @@ expect "results plot full output" 1 'standard output: No space left on device' \
   full_stdout "$results" "$work/good.res" --svg
 expect "results bad code page" 2 'unknown code page' "$results" "$work/good.res" --codepage=850
 
+# 500 s at DELTA 0.001 with SF:1: thinned to well under 2 MB, its one peak kept.
+{
+  record "=KORVEL RESULTS"; record "=PLOTBLOCKS"; record "=       0             5"; record "="
+  awk 'BEGIN { for (i = 0; i <= 500000; ++i) {
+    y = i == 250000 ? 1000 : sin(i / 1000)
+    printf "%-14s%-56s\r\n", sprintf("%12.4f", i / 1000), sprintf("%12.5E", y) } }'
+} > "$work/long.res"
+expect "results long run" 0 '' "$results" "$work/long.res" --svg
+size=$(wc -c < "$work/out")
+[ "$size" -lt 2000000 ] || fail "results long run: an SVG of $size bytes"
+peak=$(sed -n 's/.*y="\([0-9.]*\)" dy="4" text-anchor="end">1000<.*/\1/p' "$work/out")
+grep -q "L[0-9.]* $peak " "$work/out" || fail "results long run: the peak at $peak is lost"
+rm -f "$work/long.res"
+# The model: its file refused as korvel-diagram refuses it; options need --svg.
+expect "results model missing" 1 "none.mod: cannot be opened" \
+  "$results" "$work/good.res" --svg --model "$work/none.mod"
+expect "results model damaged" 1 "good.res: model file damaged, not loaded" \
+  "$results" "$work/good.res" --svg --model "$work/good.res"
+expect "results model" 0 '' "$results" "$work/good.res" --svg --model "$model" --title 'A <b>'
+grep -q '>A &lt;b&gt;</text>' "$work/out" || fail "results model: the title"
+expect "results title alone" 2 "needs a value" "$results" "$work/good.res" --svg --title
+expect "results title for CSV" 2 "need --svg" "$results" "$work/good.res" --title T
+
 expect "hpgl2svg zeros" 1 'unknown command "\\x00\\x00" at offset 0' timeout 20 "$hpgl2svg" /dev/zero
 expect "hpgl2svg infinite" 1 'beyond the numbers a picture can hold, from command "PA" at offset 322' \
   "$hpgl2svg" "$work/infinite.plt"
