@@ -18,6 +18,7 @@ hpgl_svg_fuzz     hpgl_corpus   -dict=fuzz/hpgl.dict
 session_fuzz      session_corpus -max_len=1024 -timeout=30 -dict=fuzz/session.dict
 model_file_fuzz   model_file_corpus -max_len=4096
 dat_file_fuzz     dat_file_corpus -max_len=4096
+printout_reader_fuzz printout_corpus -max_len=8192
 '
 
 targets=$(for source in fuzz/*_fuzz.cpp; do basename "$source" .cpp; done)
