@@ -25,7 +25,7 @@ class GraphvizContext {
   GVC_s* context_;
 };
 
-enum class Format { kSvg, kPng, kDot };
+enum class Format { kSvg, kPng, kPdf, kDot };
 
 // The bytes of a diagram, or why Graphviz could not make them.
 struct Drawing {
@@ -36,8 +36,8 @@ struct Drawing {
 
 // The block diagram of `graph` under `title` (the file's name): for DOT the
 // graph description itself, without a layout, so that it does not depend on
-// the fonts installed; for SVG and PNG that description laid out by
-// Graphviz's dot engine and rendered.
+// the fonts installed; for SVG, PNG and PDF that description laid out by
+// Graphviz's dot engine and rendered (PNG and PDF by its cairo renderer).
 Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
              platform::CodePage page, const GraphvizContext& graphviz);
 

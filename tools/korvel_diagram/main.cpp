@@ -16,11 +16,12 @@ using korvel::platform::CodePage;
 
 constexpr std::string_view kTool = "korvel-diagram";
 constexpr std::string_view kHelp =
-    "Usage: korvel-diagram FILE [--format=svg|png|dot] [--codepage=437|mik|866]\n"
+    "Usage: korvel-diagram FILE [--format=svg|png|pdf|dot] [--codepage=437|mik|866]\n"
     "Draws the block diagram of a KORVEL model file on standard output.\n"
     "\n"
     "  --format=svg    an SVG picture (the default)\n"
     "  --format=png    a PNG picture\n"
+    "  --format=pdf    a PDF page of the picture's size, its fonts embedded\n"
     "  --format=dot    the Graphviz graph description: nodes b1, b2, ...; each edge\n"
     "                  an input with sign=\"+\" or sign=\"-\" and its role=\n"
     "  --codepage=PAGE the code page of the comments: 437 (the default), mik or 866\n"
@@ -43,6 +44,7 @@ int usage(const std::string& why) {
 std::optional<Format> format_named(std::string_view name) {
   if (name == "svg") return Format::kSvg;
   if (name == "png") return Format::kPng;
+  if (name == "pdf") return Format::kPdf;
   if (name == "dot") return Format::kDot;
   return std::nullopt;
 }
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
     }
     if (argument.starts_with("--format=")) {
       const auto named = format_named(argument.substr(9));
-      if (!named) return usage("unknown format (svg, png or dot): " + std::string(argument));
+      if (!named) return usage("unknown format (svg, png, pdf or dot): " + std::string(argument));
       format = *named;
     } else if (argument.starts_with("--codepage=")) {
       const auto named = korvel::platform::code_page_named(argument.substr(11));
