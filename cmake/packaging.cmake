@@ -35,7 +35,7 @@ if(KORVEL_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libsdl2-2.0-0 (>= 2.0.12), libpng16-16 (>= 1.6.2), libcgraph6, libgvc6, libcairo2")
+      "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libsdl2-2.0-0 (>= 2.0.12), libpng16-16 (>= 1.6.2), libcgraph6, libgvc6, libcairo2, librsvg2-2")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "man-db")
 include(CPack)

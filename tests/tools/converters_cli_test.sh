@@ -136,6 +136,27 @@ expect "results model" 0 '' "$results" "$work/good.res" --svg --model "$model" -
 grep -q '>A &lt;b&gt;</text>' "$work/out" || fail "results model: the title"
 expect "results title alone" 2 "needs a value" "$results" "$work/good.res" --svg --title
 expect "results title for CSV" 2 "need --svg" "$results" "$work/good.res" --title T
+# The plot as PDF and PNG: the SVG's picture, one page over every pass.
+"$results" "$work/good.res" --svg --model "$model" > "$work/plot.svg"
+expect "results svg format" 0 '' "$results" "$work/good.res" --format=svg --model "$model"
+cmp -s "$work/out" "$work/plot.svg" || fail "results --format=svg differs from --svg"
+expect "results pdf" 0 '' "$results" "$work/good.res" --format=pdf --model "$model"
+[ "$(head -c 5 "$work/out")" = "%PDF-" ] || fail "results pdf: no PDF"
+[ "$(grep -ac '/Type /Page\b' "$work/out")" -eq 1 ] || fail "results pdf: not one page"
+grep -aq '/FontFile' "$work/out" || fail "results pdf: no font embedded"
+# 800 x 520 CSS pixels: 8.33 x 5.42 inches.
+png_size() { od -A n -t u1 -j 16 -N 8 "$work/out" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }
+expect "results png" 0 '' "$results" "$work/good.res" --format=png
+[ "$(png_size)" = 2500x1625 ] || fail "results png: $(png_size) at 300 dpi"
+expect "results png dpi" 0 '' "$results" "$work/good.res" --format=png --dpi=96
+[ "$(png_size)" = 800x520 ] || fail "results png: $(png_size) at 96 dpi"
+expect "results pdf refused" 1 'record 3, column 0 is not blanks' \
+  "$results" "$work/comma.res" --format=pdf
+expect "results pdf full output" 1 'standard output: No space left on device' \
+  full_stdout "$results" "$work/good.res" --format=pdf
+expect "results dpi for SVG" 2 "needs --format=png" "$results" "$work/good.res" --svg --dpi=300
+expect "results dpi range" 2 "from 30 to 600" "$results" "$work/good.res" --format=png --dpi=5000
+expect "results bad format" 2 "unknown format" "$results" "$work/good.res" --format=jpeg
 
 expect "hpgl2svg zeros" 1 'unknown command "\\x00\\x00" at offset 0' timeout 20 "$hpgl2svg" /dev/zero
 expect "hpgl2svg infinite" 1 'beyond the numbers a picture can hold, from command "PA" at offset 322' \

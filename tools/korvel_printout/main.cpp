@@ -9,6 +9,7 @@
 
 #include "korvel/platform/code_page.h"
 #include "tools/converter_io/conversion.h"
+#include "tools/converter_io/option_number.h"
 #include "tools/converter_io/printable.h"
 #include "tools/converter_io/standard_output.h"
 #include "tools/korvel_printout/page_rendering.h"
@@ -53,17 +54,6 @@ int failure(const std::string& why) {
   return 1;
 }
 
-// A whole number from `low` to `high`, or -1.
-int number_in(std::string_view text, int low, int high) {
-  if (text.empty() || text.size() > 6) return -1;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value >= low && value <= high ? value : -1;
-}
-
 void warn(long count, const char* what) {
   if (count > 0) std::fprintf(stderr, "korvel-printout: warning: %ld %s\n", count, what);
 }
@@ -94,11 +84,14 @@ int main(int argc, char** argv) {
       if (!named) return usage("unknown code page (437, mik or 866): " + std::string(argument));
       code_page = *named;
     } else if (argument.starts_with("--page=")) {
-      png_page = number_in(argument.substr(7), 1, korvel::tools::PrintoutReader::kMaxPages);
-      if (png_page < 0) return usage("--page needs a sheet number: " + std::string(argument));
+      const auto number = korvel::tools::option_number(argument.substr(7), 1,
+                                                       korvel::tools::PrintoutReader::kMaxPages);
+      if (!number) return usage("--page needs a sheet number: " + std::string(argument));
+      png_page = *number;
     } else if (argument.starts_with("--dpi=")) {
-      dpi = number_in(argument.substr(6), 30, 600);
-      if (dpi < 0) return usage("--dpi needs a number from 30 to 600: " + std::string(argument));
+      const auto number = korvel::tools::option_number(argument.substr(6), 30, 600);
+      if (!number) return usage("--dpi needs a number from 30 to 600: " + std::string(argument));
+      dpi = *number;
     } else if (argument.starts_with("--") || !file.empty()) {
       return usage("unknown argument: " + std::string(argument));
     } else {

@@ -1,5 +1,6 @@
-// korvel-results FILE [--svg [--title TEXT] [--model MODEL] [--codepage=PAGE]]:
-// a results file written by SF as CSV, or as an SVG plot, on standard output.
+// korvel-results FILE [--svg|--format=svg|pdf|png [--dpi=N] [--title TEXT]
+// [--model MODEL] [--codepage=PAGE]]: a results file written by SF as CSV, or
+// as a plot (SVG, PDF or PNG), on standard output.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -7,9 +8,11 @@
 
 #include "korvel/platform/code_page.h"
 #include "tools/converter_io/conversion.h"
+#include "tools/converter_io/option_number.h"
 #include "tools/korvel_results/model_file_input.h"
 #include "tools/korvel_results/results_csv.h"
 #include "tools/korvel_results/results_plot.h"
+#include "tools/svg_rendering/rendered_conversion.h"
 
 namespace {
 
@@ -18,6 +21,8 @@ constexpr std::string_view kHelp =
     "Usage: korvel-results FILE > TABLE.csv\n"
     "       korvel-results FILE --svg [--title TEXT] [--model MODEL]\n"
     "                      [--codepage=PAGE] > PLOT.svg\n"
+    "       korvel-results FILE --format=svg|pdf|png [--dpi=N] [--title TEXT]\n"
+    "                      [--model MODEL] [--codepage=PAGE] > PLOT\n"
     "Writes a results file that KORVEL's SF command saved as CSV on standard\n"
     "output: a header row naming the columns (time, block N, or empty), then\n"
     "one row per output point.\n"
@@ -28,6 +33,9 @@ constexpr std::string_view kHelp =
     "                   legend, and the model file's name and the date as the\n"
     "                   title; more points than pixel columns are thinned to\n"
     "                   each column's first, lowest, highest and last\n"
+    "  --format=FORMAT  the plot as svg (as --svg), pdf (one page of the plot's\n"
+    "                   size, fonts embedded) or png\n"
+    "  --dpi=N          the PNG's dots per inch, 30 to 600 (default 300)\n"
     "  --title TEXT     the plot's title instead of the file's name and date\n"
     "  --model MODEL    the model file the results came from: the legend names\n"
     "                   each curve by its block's number, type and comment, the\n"
@@ -47,12 +55,15 @@ int usage(const std::string& why) {
   return 2;
 }
 
+enum class PlotFormat { kNone, kSvg, kPdf, kPng };
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string file;
   std::string model_file;
-  bool svg = false;
+  PlotFormat format = PlotFormat::kNone;
+  int dpi = 0;  // none given
   bool titled = false;
   korvel::tools::PlotOptions options;
   auto page = korvel::platform::CodePage::k437;
@@ -62,8 +73,18 @@ int main(int argc, char** argv) {
     if (argument == "--version") {
       return korvel::tools::answer(kTool, korvel::tools::version_text(kTool));
     }
-    if (argument == "--svg") {
-      svg = true;
+    if (argument == "--svg" || argument == "--format=svg") {
+      format = PlotFormat::kSvg;
+    } else if (argument == "--format=pdf") {
+      format = PlotFormat::kPdf;
+    } else if (argument == "--format=png") {
+      format = PlotFormat::kPng;
+    } else if (argument.starts_with("--format=")) {
+      return usage("unknown format (svg, pdf or png): " + std::string(argument));
+    } else if (argument.starts_with("--dpi=")) {
+      const auto number = korvel::tools::option_number(argument.substr(6), 30, 600);
+      if (!number) return usage("--dpi needs a number from 30 to 600: " + std::string(argument));
+      dpi = *number;
     } else if (argument == "--title" || argument == "--model") {
       if (i + 1 == argc) return usage(std::string(argument) + " needs a value");
       (argument == "--title" ? options.title : model_file) = argv[++i];
@@ -84,8 +105,11 @@ int main(int argc, char** argv) {
     }
   }
   if (file.empty()) return usage("no results file named");
-  if (!svg && (titled || !model_file.empty())) return usage("--title and --model need --svg");
-  if (!svg) {
+  if (format == PlotFormat::kNone && (titled || !model_file.empty())) {
+    return usage("--title and --model need --svg or --format");
+  }
+  if (dpi != 0 && format != PlotFormat::kPng) return usage("--dpi needs --format=png");
+  if (format == PlotFormat::kNone) {
     korvel::tools::ResultsCsv csv;
     return korvel::tools::convert(kTool, file, csv);
   }
@@ -98,5 +122,12 @@ int main(int argc, char** argv) {
     }
   }
   korvel::tools::ResultsPlot plot(page, std::move(options));
-  return korvel::tools::convert(kTool, file, plot);
+  if (format == PlotFormat::kSvg) return korvel::tools::convert(kTool, file, plot);
+  constexpr int kPrintDpi = 300;
+  korvel::tools::RenderedConversion printed(
+      plot, [&plot] { return plot.on_last_pass(); },
+      format == PlotFormat::kPdf ? korvel::tools::PrintFormat::kPdf
+                                 : korvel::tools::PrintFormat::kPng,
+      dpi != 0 ? dpi : kPrintDpi);
+  return korvel::tools::convert(kTool, file, printed);
 }

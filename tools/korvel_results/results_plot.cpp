@@ -385,8 +385,12 @@ bool ResultsPlot::write_end(std::string& out) {
     line_.end();
     out += "\"/>\n";
   }
-  if (pass_ + 1 >= std::max<std::size_t>(drawn_.size(), 1)) write_tail(out);
+  if (on_last_pass()) write_tail(out);
   return true;
+}
+
+bool ResultsPlot::on_last_pass() const {
+  return pass_ + 1 >= std::max<std::size_t>(drawn_.size(), 1);
 }
 
 bool ResultsPlot::another_pass() {

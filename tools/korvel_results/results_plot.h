@@ -46,6 +46,8 @@ class ResultsPlot : public TwoPassConverter {
   bool write_end(std::string& out) override;
   bool another_pass() override;
   std::string refusal() const override { return error_; }
+  // True while the pass that ends the picture is written.
+  bool on_last_pass() const;
 
  private:
   struct Range {
