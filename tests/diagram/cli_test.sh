@@ -31,6 +31,8 @@ for model in "$examples"/*.MOD "$here/LOOP.MOD"; do
   ! grep -E '^(Error|Warning)' "$work/err" || fail "$name: Graphviz complains"
 done
 
+"$tool" "$here/CHAIN.MOD" --compact --format=dot > "$work/out" || fail "--compact: exit code $?"
+grep -q 'subgraph cluster_row1 ' "$work/out" || fail "--compact: the chain is not cut into rows"
 "$tool" --version > "$work/out" || fail "--version: exit code $?"
 [ "$(cat "$work/out")" = "korvel-diagram $version" ] || fail "--version: $(cat "$work/out")"
 "$tool" --help > "$work/out" || fail "--help: exit code $?"

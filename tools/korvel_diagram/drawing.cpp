@@ -24,9 +24,9 @@ GraphvizContext::~GraphvizContext() {
 }
 
 Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
-             platform::CodePage page, const GraphvizContext& graphviz) {
+             platform::CodePage page, const GraphvizContext& graphviz, const DotOptions& options) {
   Drawing drawing;
-  std::string dot = dot_of(graph, title, page);
+  std::string dot = dot_of(graph, title, page, options);
   if (format == Format::kDot) {
     drawing.bytes = std::move(dot);
     drawing.ok = true;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "korvel/platform/code_page.h"
+#include "tools/diagram_dot/dot_writer.h"
 #include "tools/diagram_dot/model_graph.h"
 
 struct GVC_s;
@@ -39,6 +40,7 @@ struct Drawing {
 // the fonts installed; for SVG, PNG and PDF that description laid out by
 // Graphviz's dot engine and rendered (PNG and PDF by its cairo renderer).
 Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
-             platform::CodePage page, const GraphvizContext& graphviz);
+             platform::CodePage page, const GraphvizContext& graphviz,
+             const DotOptions& options = {});
 
 }  // namespace korvel::diagram
