@@ -3,7 +3,7 @@ include(GNUInstallDirs)
 
 set(korvel_programs korvel pelira)
 # The converters come with their own targets; install them where they exist.
-foreach(converter korvel-results korvel-hpgl2svg korvel-diagram)
+foreach(converter korvel-results korvel-hpgl2svg korvel-diagram korvel-printout)
   if(TARGET ${converter})
     list(APPEND korvel_programs ${converter})
   endif()
@@ -35,7 +35,7 @@ if(KORVEL_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libsdl2-2.0-0 (>= 2.0.12), libpng16-16 (>= 1.6.2), libcgraph6, libgvc6")
+      "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libsdl2-2.0-0 (>= 2.0.12), libpng16-16 (>= 1.6.2), libcgraph6, libgvc6, libcairo2, librsvg2-2")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "man-db")
 include(CPack)

@@ -20,6 +20,7 @@ model_file_fuzz   model_file_corpus -max_len=4096
 dat_file_fuzz     dat_file_corpus -max_len=4096
 results_reader_fuzz results_corpus -max_len=4096
 key_script_fuzz   key_script_corpus -max_len=512
+printout_reader_fuzz printout_corpus -max_len=8192
 '
 
 targets=$(for source in fuzz/*_fuzz.cpp; do basename "$source" .cpp; done)

@@ -24,14 +24,19 @@ for model in "$examples"/*.MOD "$here/LOOP.MOD"; do
   "$tool" "$model" --format=png > "$work/out.png" 2>> "$work/err" || fail "$name: exit code $? for PNG"
   signature=$(head -c 8 "$work/out.png" | od -An -tx1 | tr -d ' \n')
   [ "$signature" = 89504e470d0a1a0a ] || fail "$name: the PNG output is no PNG"
+  "$tool" "$model" --format=pdf > "$work/out.pdf" 2>> "$work/err" || fail "$name: exit code $? for PDF"
+  [ "$(head -c 5 "$work/out.pdf")" = "%PDF-" ] || fail "$name: the PDF output is no PDF"
+  grep -aq '/FontFile' "$work/out.pdf" || fail "$name: the PDF embeds no font"
   # Graphviz reports a label it cannot parse, and then draws its raw text.
   ! grep -E '^(Error|Warning)' "$work/err" || fail "$name: Graphviz complains"
 done
 
+"$tool" "$here/CHAIN.MOD" --compact --format=dot > "$work/out" || fail "--compact: exit code $?"
+grep -q 'subgraph cluster_row1 ' "$work/out" || fail "--compact: the chain is not cut into rows"
 "$tool" --version > "$work/out" || fail "--version: exit code $?"
 [ "$(cat "$work/out")" = "korvel-diagram $version" ] || fail "--version: $(cat "$work/out")"
 "$tool" --help > "$work/out" || fail "--help: exit code $?"
-grep -q -- '--format=svg|png|dot' "$work/out" || fail "--help does not show the usage"
+grep -q -- '--format=svg|png|pdf|dot' "$work/out" || fail "--help does not show the usage"
 
 # refused NAME REASON: the file $work/NAME is refused for REASON.
 refused() {

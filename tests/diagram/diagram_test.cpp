@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "korvel/model/model_image.h"
 #include "korvel/model/model_store.h"
 #include "tests/support/model_lines.h"
+#include "tools/diagram_dot/dot_writer.h"
 #include "tools/diagram_dot/model_graph.h"
 #include "tools/diagram_dot/model_reading.h"
 #include "tools/handout_palette.h"
@@ -366,6 +368,68 @@ TEST(Diagram, TheSvgOfALoopedModelRenders) {
 }
 
 // Files F refuses: the reason named, no model.
+// A 45-block chain (CHAIN.MOD, made by chain.keys) is cut into rows of
+// consecutive ranks; only the arrows from one row into the next leave the
+// ranking. With --compact the blocks show no parameters and the picture fits
+// a 1280 x 720 slide with its smallest text at least 8 pixels high.
+TEST(Diagram, ALongChainIsCutIntoRowsThatFitASlide) {
+  const std::vector<std::uint8_t> chain = file_bytes("CHAIN.MOD");
+  ReadModel read = read_model_file(chain);
+  ASSERT_TRUE(read.model) << read.refusal;
+  const ModelGraph graph = graph_of(*read.model);
+  for (const bool compact : {false, true}) {
+    SCOPED_TRACE(compact ? "compact" : "full");
+    const std::string dot = dot_of(graph, "CHAIN.MOD", CodePage::k437, {compact});
+    // The rows' blocks, in the order the description lists them.
+    std::vector<std::vector<int>> rows;
+    std::size_t at = 0;
+    while ((at = dot.find("subgraph cluster_row", at)) != std::string::npos) {
+      rows.emplace_back();
+      const std::size_t end = dot.find('}', at);
+      for (std::size_t b = dot.find("\t\tb", at); b < end; b = dot.find("\t\tb", b + 1)) {
+        rows.back().push_back(std::stoi(dot.substr(b + 3)));
+      }
+      at = end;
+    }
+    ASSERT_GE(rows.size(), 2u);
+    int next = 1;
+    for (const auto& row : rows) {
+      for (const int number : row) EXPECT_EQ(number, next++);
+      EXPECT_LE(row.size(), rows.front().size());
+    }
+    EXPECT_EQ(next, 46);
+    std::map<std::string, std::size_t> row_of;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      for (const int number : rows[r]) row_of[node('b', number)] = r;
+    }
+    const Parsed parsed_graph = parsed(dot);
+    for (const auto& [edge, attributes] : parsed_graph.every_edge) {
+      const auto& [tail, head, sign] = edge;
+      if (tail[0] != 'b') continue;  // from the rows' unseen anchors
+      const bool wraps = row_of.at(tail) != row_of.at(head);
+      EXPECT_EQ(attribute(attributes, "constraint"), wraps ? "false" : "true") << tail << head;
+    }
+    const std::string b3 = parsed_graph.nodes.at("b3").at("label");
+    EXPECT_EQ(b3.find("gain") == std::string::npos, compact) << b3;
+    EXPECT_NE(b3.find("3 GAI"), std::string::npos);
+  }
+  const Drawing svg =
+      draw(graph, "CHAIN.MOD", Format::kSvg, CodePage::k437, graphviz(), {.compact = true});
+  ASSERT_TRUE(svg.ok) << svg.error;
+  double width = 0;
+  double height = 0;
+  ASSERT_EQ(std::sscanf(svg.bytes.c_str() + svg.bytes.find("<svg width=\""),
+                        "<svg width=\"%lfpt\" height=\"%lfpt\"", &width, &height),
+            2);
+  double smallest = 1e9;
+  for (std::size_t at = svg.bytes.find("font-size=\""); at != std::string::npos;
+       at = svg.bytes.find("font-size=\"", at + 1)) {
+    smallest = std::min(smallest, std::stod(svg.bytes.substr(at + 11)));
+  }
+  const double scale = std::min(1280 / width, 720 / height);
+  EXPECT_GE(smallest * scale, 8.0) << width << " x " << height << ", text of " << smallest;
+}
+
 TEST(Diagram, FilesTheProgramRefusesAreRefusedWithTheirReason) {
   ModelStore good;
   good.new_model();

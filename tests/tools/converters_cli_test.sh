@@ -114,6 +114,50 @@ expect "results plot full output" 1 'standard output: No space left on device' \
   full_stdout "$results" "$work/good.res" --svg
 expect "results bad code page" 2 'unknown code page' "$results" "$work/good.res" --codepage=850
 
+# 500 s at DELTA 0.001 with SF:1: thinned to well under 2 MB, its one peak kept.
+{
+  record "=KORVEL RESULTS"; record "=PLOTBLOCKS"; record "=       0             5"; record "="
+  awk 'BEGIN { for (i = 0; i <= 500000; ++i) {
+    y = i == 250000 ? 1000 : sin(i / 1000)
+    printf "%-14s%-56s\r\n", sprintf("%12.4f", i / 1000), sprintf("%12.5E", y) } }'
+} > "$work/long.res"
+expect "results long run" 0 '' "$results" "$work/long.res" --svg
+size=$(wc -c < "$work/out")
+[ "$size" -lt 2000000 ] || fail "results long run: an SVG of $size bytes"
+peak=$(sed -n 's/.*y="\([0-9.]*\)" dy="4" text-anchor="end">1000<.*/\1/p' "$work/out")
+grep -q "L[0-9.]* $peak " "$work/out" || fail "results long run: the peak at $peak is lost"
+rm -f "$work/long.res"
+# The model: its file refused as korvel-diagram refuses it; options need --svg.
+expect "results model missing" 1 "none.mod: cannot be opened" \
+  "$results" "$work/good.res" --svg --model "$work/none.mod"
+expect "results model damaged" 1 "good.res: model file damaged, not loaded" \
+  "$results" "$work/good.res" --svg --model "$work/good.res"
+expect "results model" 0 '' "$results" "$work/good.res" --svg --model "$model" --title 'A <b>'
+grep -q '>A &lt;b&gt;</text>' "$work/out" || fail "results model: the title"
+expect "results title alone" 2 "needs a value" "$results" "$work/good.res" --svg --title
+expect "results title for CSV" 2 "need --svg" "$results" "$work/good.res" --title T
+# The plot as PDF and PNG: the SVG's picture, one page over every pass.
+"$results" "$work/good.res" --svg --model "$model" > "$work/plot.svg"
+expect "results svg format" 0 '' "$results" "$work/good.res" --format=svg --model "$model"
+cmp -s "$work/out" "$work/plot.svg" || fail "results --format=svg differs from --svg"
+expect "results pdf" 0 '' "$results" "$work/good.res" --format=pdf --model "$model"
+[ "$(head -c 5 "$work/out")" = "%PDF-" ] || fail "results pdf: no PDF"
+[ "$(grep -ac '/Type /Page\b' "$work/out")" -eq 1 ] || fail "results pdf: not one page"
+grep -aq '/FontFile' "$work/out" || fail "results pdf: no font embedded"
+# 800 x 520 CSS pixels: 8.33 x 5.42 inches.
+png_size() { od -A n -t u1 -j 16 -N 8 "$work/out" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }
+expect "results png" 0 '' "$results" "$work/good.res" --format=png
+[ "$(png_size)" = 2500x1625 ] || fail "results png: $(png_size) at 300 dpi"
+expect "results png dpi" 0 '' "$results" "$work/good.res" --format=png --dpi=96
+[ "$(png_size)" = 800x520 ] || fail "results png: $(png_size) at 96 dpi"
+expect "results pdf refused" 1 'record 3, column 0 is not blanks' \
+  "$results" "$work/comma.res" --format=pdf
+expect "results pdf full output" 1 'standard output: No space left on device' \
+  full_stdout "$results" "$work/good.res" --format=pdf
+expect "results dpi for SVG" 2 "needs --format=png" "$results" "$work/good.res" --svg --dpi=300
+expect "results dpi range" 2 "from 30 to 600" "$results" "$work/good.res" --format=png --dpi=5000
+expect "results bad format" 2 "unknown format" "$results" "$work/good.res" --format=jpeg
+
 expect "hpgl2svg zeros" 1 'unknown command "\\x00\\x00" at offset 0' timeout 20 "$hpgl2svg" /dev/zero
 expect "hpgl2svg infinite" 1 'beyond the numbers a picture can hold, from command "PA" at offset 322' \
   "$hpgl2svg" "$work/infinite.plt"

@@ -1,5 +1,6 @@
 #include "tools/diagram_dot/dot_writer.h"
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "tools/diagram_dot/diagram_key.h"
 #include "tools/diagram_dot/labels.h"
 #include "tools/diagram_dot/loops.h"
+#include "tools/diagram_dot/rows.h"
 #include "tools/handout_palette.h"
 
 namespace korvel::diagram {
@@ -118,18 +120,67 @@ std::string node_name(char prefix, int number) {
   return name;
 }
 
+// Each row a cluster of its own, so that rows do not interleave, and an
+// unseen anchor left of each, the anchors in one rank top to bottom in row
+// order, each row's first rank right of its anchor.
+void write_rows(std::string& out, const ModelGraph& graph, const Rows& rows) {
+  for (int r = 0; r < rows.count; ++r) {
+    out += "\tsubgraph cluster_row";
+    out += std::to_string(r);
+    out += " {\n\t\tstyle=invis;\n\t\tlabel=\"\";\n";
+    for (std::size_t i = 0; i < graph.blocks.size(); ++i) {
+      if (rows.row[i] != r) continue;
+      out += "\t\t";
+      out += node_name('b', graph.blocks[i].number);
+      out += ";\n";
+    }
+    out += "\t}\n";
+    statement(out, node_name('r', r),
+              {{"shape", {"point"}}, {"style", {"invis"}}, {"width", {"0"}}, {"label", {""}}});
+  }
+  out += "\t{rank=same;";
+  for (int r = 0; r < rows.count; ++r) {
+    out += ' ';
+    out += node_name('r', r);
+    out += ';';
+  }
+  out += "}\n";
+  // An edge's subject, appended piece by piece for GCC 12 as above.
+  const auto edge = [](const std::string& tail, const std::string& head) {
+    std::string subject = tail;
+    subject += " -> ";
+    subject += head;
+    return subject;
+  };
+  for (int r = 0; r + 1 < rows.count; ++r) {
+    statement(out, edge(node_name('r', r), node_name('r', r + 1)), {{"style", {"invis"}}});
+  }
+  // Blocks further on follow their inputs within the row; an unseen edge
+  // longer than one rank would take room in every rank it passes.
+  for (std::size_t i = 0; i < graph.blocks.size(); ++i) {
+    if (rows.local_rank[i] != 0) continue;
+    statement(out, edge(node_name('r', rows.row[i]), node_name('b', graph.blocks[i].number)),
+              {{"style", {"invis"}}});
+  }
+}
+
 }  // namespace
 
-std::string dot_of(const ModelGraph& graph, std::string_view title, platform::CodePage page) {
+std::string dot_of(const ModelGraph& graph, std::string_view title, platform::CodePage page,
+                   const DotOptions& options) {
   std::string out = "digraph model {\n";
   out += defaults(title_label(graph, title));
   const LoopAnalysis loops = analyse_loops(graph);
+  const Rows rows = rows_of(graph, loops, options.compact);
+  // Blocks by number, for an input's row.
+  std::map<int, std::size_t> index;
+  for (std::size_t i = 0; i < graph.blocks.size(); ++i) index.emplace(graph.blocks[i].number, i);
   std::set<int> numbers;
   for (std::size_t i = 0; i < graph.blocks.size(); ++i) {
     const DiagramBlock& block = graph.blocks[i];
     numbers.insert(block.number);
     const std::vector<std::string> marks = input_marks(block);
-    std::string label = block_label(block, page, loops.algebraic[i]);
+    std::string label = block_label(block, page, loops.algebraic[i], options.compact);
     if (!marks.empty()) label = with_input_cells(label, marks);
     Attributes attributes{{"label", {label, true}}};
     if (catalogue::is_history(block.type)) attributes.push_back({"peripheries", {"2"}});
@@ -168,8 +219,15 @@ std::string dot_of(const ModelGraph& graph, std::string_view title, platform::Co
         attributes.push_back({"constraint", {"false"}});
         attributes.push_back({"tailport", {"s"}});
         attributes.push_back({"headport", {ports ? port + "sw" : "s"}});
-      } else if (ports) {
-        attributes.push_back({"headport", {port + "w"}});
+      } else {
+        if (ports) attributes.push_back({"headport", {port + "w"}});
+        // From one row into a later one: the wrap, out of the ranking.
+        const auto from = index.find(input.block);
+        if (from != index.end() && rows.row[from->second] != rows.row[i]) {
+          attributes.push_back({"constraint", {"false"}});
+          attributes.push_back({"tailport", {"s"}});
+          if (!ports) attributes.push_back({"headport", {"n"}});
+        }
       }
       if (loops.algebraic_input[i][k]) {
         attributes.push_back({"color", {std::string(handout::kLoopColour)}});
@@ -181,6 +239,7 @@ std::string dot_of(const ModelGraph& graph, std::string_view title, platform::Co
       statement(out, edge, attributes);
     }
   }
+  if (rows.count > 1) write_rows(out, graph, rows);
   return out + "}\n";
 }
 

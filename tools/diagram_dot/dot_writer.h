@@ -11,7 +11,11 @@ namespace korvel::diagram {
 // The Graphviz graph description of a model's block diagram under `title`
 // (the file's name). Every layout decision is in it, so that one pass of
 // dot over it gives the picture wherever dot runs; writing it needs neither
-// Graphviz nor files.
-std::string dot_of(const ModelGraph& graph, std::string_view title, platform::CodePage page);
+// Graphviz nor files. A wide model is cut into rows (see rows.h).
+struct DotOptions {
+  bool compact = false;  // blocks with number, type and comment only
+};
+std::string dot_of(const ModelGraph& graph, std::string_view title, platform::CodePage page,
+                   const DotOptions& options = {});
 
 }  // namespace korvel::diagram

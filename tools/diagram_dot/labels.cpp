@@ -95,8 +95,8 @@ std::string number_text(Real value) {
   return std::string(trimmed(view(real_text(value))));
 }
 
-std::string block_label(const DiagramBlock& block, platform::CodePage page,
-                        bool on_algebraic_loop) {
+std::string block_label(const DiagramBlock& block, platform::CodePage page, bool on_algebraic_loop,
+                        bool compact) {
   // The heading is a table of its own, so that the badges keep their size.
   std::string label = "<TABLE BORDER=\"0\" CELLBORDER=\"0\" CELLSPACING=\"2\" CELLPADDING=\"1\">";
   label += "<TR><TD ALIGN=\"LEFT\"><TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"1\"><TR>";
@@ -109,7 +109,7 @@ std::string block_label(const DiagramBlock& block, platform::CodePage page,
     label += "<TR><TD ALIGN=\"LEFT\"><I>" + html_escaped(comment_text(block.comment, page)) +
              "</I></TD></TR>";
   }
-  label += parameter_rows(block);
+  if (!compact) label += parameter_rows(block);
   label += "</TABLE>";
   return label;
 }

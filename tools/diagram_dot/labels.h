@@ -28,9 +28,9 @@ std::string tag_cell(int entry);
 // The HTML-like label of a block: number and type with the tags of the
 // plot entries that show it, its comment, then its parameters by name.
 // On an algebraic loop it says so under the heading, for prints that lose
-// the loop's colour.
+// the loop's colour. A compact label leaves the parameters out.
 std::string block_label(const DiagramBlock& block, platform::CodePage page,
-                        bool on_algebraic_loop = false);
+                        bool on_algebraic_loop = false, bool compact = false);
 
 // What is written at the arrowhead of each input of `block`: its role's short
 // name, after a "−" when it is subtracted, or a "+" when another input

@@ -37,7 +37,7 @@ bool DiagramConversion::check_end() {
     refusal_ = read.refusal;
     return false;
   }
-  auto drawing = draw(graph_of(*read.model), title_, format_, page_, graphviz_);
+  auto drawing = draw(graph_of(*read.model), title_, format_, page_, graphviz_, options_);
   if (!drawing.ok) {
     refusal_ = drawing.error;
     return false;

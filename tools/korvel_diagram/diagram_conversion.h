@@ -15,8 +15,8 @@ namespace korvel::diagram {
 class DiagramConversion : public tools::TwoPassConverter {
  public:
   DiagramConversion(std::string_view title, Format format, platform::CodePage page,
-                    const GraphvizContext& graphviz)
-      : title_(title), format_(format), page_(page), graphviz_(graphviz) {}
+                    const GraphvizContext& graphviz, DotOptions options = {})
+      : title_(title), format_(format), page_(page), graphviz_(graphviz), options_(options) {}
 
   bool check(std::string_view bytes) override;
   bool check_end() override;
@@ -29,6 +29,7 @@ class DiagramConversion : public tools::TwoPassConverter {
   Format format_;
   platform::CodePage page_;
   const GraphvizContext& graphviz_;
+  DotOptions options_;
   std::string file_;
   std::string drawing_;
   std::string refusal_;

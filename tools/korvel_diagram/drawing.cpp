@@ -24,9 +24,9 @@ GraphvizContext::~GraphvizContext() {
 }
 
 Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
-             platform::CodePage page, const GraphvizContext& graphviz) {
+             platform::CodePage page, const GraphvizContext& graphviz, const DotOptions& options) {
   Drawing drawing;
-  std::string dot = dot_of(graph, title, page);
+  std::string dot = dot_of(graph, title, page, options);
   if (format == Format::kDot) {
     drawing.bytes = std::move(dot);
     drawing.ok = true;
@@ -43,7 +43,7 @@ Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
     drawing.error = "Graphviz could not lay the graph out";
     return drawing;
   }
-  const char* renderer = format == Format::kPng ? "png" : "svg";
+  const char* renderer = format == Format::kPng ? "png" : format == Format::kPdf ? "pdf" : "svg";
   char* data = nullptr;
   unsigned int length = 0;
   if (gvRenderData(context, g.get(), renderer, &data, &length) == 0) {

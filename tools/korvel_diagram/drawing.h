@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "korvel/platform/code_page.h"
+#include "tools/diagram_dot/dot_writer.h"
 #include "tools/diagram_dot/model_graph.h"
 
 struct GVC_s;
@@ -25,7 +26,7 @@ class GraphvizContext {
   GVC_s* context_;
 };
 
-enum class Format { kSvg, kPng, kDot };
+enum class Format { kSvg, kPng, kPdf, kDot };
 
 // The bytes of a diagram, or why Graphviz could not make them.
 struct Drawing {
@@ -36,9 +37,10 @@ struct Drawing {
 
 // The block diagram of `graph` under `title` (the file's name): for DOT the
 // graph description itself, without a layout, so that it does not depend on
-// the fonts installed; for SVG and PNG that description laid out by
-// Graphviz's dot engine and rendered.
+// the fonts installed; for SVG, PNG and PDF that description laid out by
+// Graphviz's dot engine and rendered (PNG and PDF by its cairo renderer).
 Drawing draw(const ModelGraph& graph, std::string_view title, Format format,
-             platform::CodePage page, const GraphvizContext& graphviz);
+             platform::CodePage page, const GraphvizContext& graphviz,
+             const DotOptions& options = {});
 
 }  // namespace korvel::diagram

@@ -16,13 +16,16 @@ using korvel::platform::CodePage;
 
 constexpr std::string_view kTool = "korvel-diagram";
 constexpr std::string_view kHelp =
-    "Usage: korvel-diagram FILE [--format=svg|png|dot] [--codepage=437|mik|866]\n"
+    "Usage: korvel-diagram FILE [--format=svg|png|pdf|dot] [--compact]\n"
+    "                      [--codepage=437|mik|866]\n"
     "Draws the block diagram of a KORVEL model file on standard output.\n"
     "\n"
     "  --format=svg    an SVG picture (the default)\n"
     "  --format=png    a PNG picture\n"
+    "  --format=pdf    a PDF page of the picture's size, its fonts embedded\n"
     "  --format=dot    the Graphviz graph description: nodes b1, b2, ...; each edge\n"
     "                  an input with sign=\"+\" or sign=\"-\" and its role=\n"
+    "  --compact       blocks with number, type and comment only, for slides\n"
     "  --codepage=PAGE the code page of the comments: 437 (the default), mik or 866\n"
     "  --help          show this text and exit\n"
     "  --version       show the version and exit\n"
@@ -32,6 +35,7 @@ constexpr std::string_view kHelp =
     "lie on an algebraic loop; a dashed box is an input naming a block the model\n"
     "lacks. A subtracted input has a \u2212 at its arrowhead and the block's added\n"
     "ones a +; an input with a role (clk, J, K, num, den, ...) carries its name.\n"
+    "A model too wide for a page is cut into rows, each again left to right.\n"
     "Exit status 0, 1 when the file cannot be read or is not a sound model file,\n"
     "2 for a bad option. See man korvel.\n";
 
@@ -43,6 +47,7 @@ int usage(const std::string& why) {
 std::optional<Format> format_named(std::string_view name) {
   if (name == "svg") return Format::kSvg;
   if (name == "png") return Format::kPng;
+  if (name == "pdf") return Format::kPdf;
   if (name == "dot") return Format::kDot;
   return std::nullopt;
 }
@@ -58,15 +63,18 @@ int main(int argc, char** argv) {
   std::string file;
   Format format = Format::kSvg;
   CodePage page = CodePage::k437;
+  korvel::diagram::DotOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help") return korvel::tools::answer(kTool, kHelp);
     if (argument == "--version") {
       return korvel::tools::answer(kTool, korvel::tools::version_text(kTool));
     }
-    if (argument.starts_with("--format=")) {
+    if (argument == "--compact") {
+      options.compact = true;
+    } else if (argument.starts_with("--format=")) {
       const auto named = format_named(argument.substr(9));
-      if (!named) return usage("unknown format (svg, png or dot): " + std::string(argument));
+      if (!named) return usage("unknown format (svg, png, pdf or dot): " + std::string(argument));
       format = *named;
     } else if (argument.starts_with("--codepage=")) {
       const auto named = korvel::platform::code_page_named(argument.substr(11));
@@ -80,6 +88,6 @@ int main(int argc, char** argv) {
   }
   if (file.empty()) return usage("no model file named");
   const korvel::diagram::GraphvizContext graphviz;
-  korvel::diagram::DiagramConversion conversion(base_name(file), format, page, graphviz);
+  korvel::diagram::DiagramConversion conversion(base_name(file), format, page, graphviz, options);
   return korvel::tools::convert(kTool, file, conversion);
 }

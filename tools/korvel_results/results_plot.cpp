@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 #include "tools/converter_io/decimal_chars.h"
+#include "tools/diagram_dot/labels.h"
 #include "tools/handout_palette.h"
 #include "tools/korvel_results/plot_title.h"
 
@@ -48,7 +50,16 @@ std::string number(int v) {
   return std::to_string(v);
 }
 
-std::string entry_name(int entry) {
+void append(std::string& out, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) out += part;
+}
+
+// A panel's edge: whole units as whole numbers.
+std::string edge(double v) {
+  return v == std::floor(v) ? number(static_cast<int>(v)) : number(v);
+}
+
+std::string default_entry_name(int entry) {
   return entry == 0 ? "time" : "block " + std::to_string(entry);
 }
 
@@ -67,6 +78,31 @@ void append_style(std::string& out, const handout::EntryStyle& style) {
     out += '"';
   }
 }
+
+// Text of the program or the model (UTF-8) with the characters XML reserves
+// escaped.
+std::string svg_escaped(std::string_view utf8) {
+  return diagram::html_escaped(utf8);
+}
+
+// Whether tick value v lies on the span [low, high], give or take rounding.
+bool within(double v, double low, double high) {
+  const double slack = (high - low) * 1e-9;
+  return v >= low - slack && v <= high + slack;
+}
+
+// A range the model gives, where it is one.
+bool usable(const ModelEntry& entry) {
+  return std::isfinite(entry.minimum) && std::isfinite(entry.maximum) &&
+         entry.minimum < entry.maximum;
+}
+
+// Room for a legend of `characters` at 12 units a line, about 7 units each.
+int width_for_legend(std::size_t characters) {
+  return std::max(kWidth, kLegendLeft + 38 + static_cast<int>(characters) * 7 + 10);
+}
+
+constexpr double kPanelGap = 24;
 
 }  // namespace
 
@@ -87,27 +123,49 @@ bool ResultsPlot::Survey::data(const ResultsFields& fields) {
   if (!values[0] || !head->entries[0]) return true;
   for (std::size_t k = 1; k < fields.size(); ++k) {
     if (!values[k] || !head->entries[k]) continue;
-    ++points[k];
+    entry[k].add(*values[k]);
     y.add(*values[k]);
   }
   x.add(*values[0]);
   return true;
 }
 
+void ResultsPlot::Line::begin(std::size_t drawn_entry, bool as_steps) {
+  entry_ = drawn_entry;
+  steps_ = as_steps;
+  begun_ = false;
+  thinning_.lift();
+}
+
 bool ResultsPlot::Line::data(const ResultsFields& fields) {
   const auto x = field_value(fields[0]);
-  const auto y = field_value(fields[entry]);
+  const auto y = field_value(fields[entry_]);
   if (!x || !y) {
-    lifted = true;
+    thinning_.lift();
     return true;
   }
-  *out += lifted ? (begun ? " M" : "M") : " L";
-  begun = true;
-  append_number(*out, plot->plot_x(*x));
-  *out += ' ';
-  append_number(*out, plot->plot_y(*y));
-  lifted = false;
+  thinning_.add(plot->plot_x(*x), plot->plot_y(entry_, *y));
   return true;
+}
+
+void ResultsPlot::Line::keep(double x, double y, bool starts_piece) {
+  if (starts_piece) {
+    *out += begun_ ? " M" : "M";
+  } else if (steps_) {
+    // Held until the event, then the jump.
+    *out += " L";
+    append_number(*out, x);
+    *out += ' ';
+    append_number(*out, last_y_);
+    *out += " L";
+  } else {
+    *out += " L";
+  }
+  begun_ = true;
+  append_number(*out, x);
+  *out += ' ';
+  append_number(*out, y);
+  last_y_ = y;
 }
 
 bool ResultsPlot::refuse_reading(const ResultsReader& reader) {
@@ -119,70 +177,164 @@ bool ResultsPlot::check(std::string_view bytes) {
   return checker_.read(bytes) || refuse_reading(checker_);
 }
 
+const ModelEntry* ResultsPlot::model_entry(std::size_t k) const {
+  if (!options_.model || !survey_.head) return nullptr;
+  const auto& entry = options_.model->entries[k];
+  const auto& column = survey_.head->entries[k];
+  return entry && column && *column == entry->block ? &*entry : nullptr;
+}
+
+std::string ResultsPlot::entry_name(std::size_t k) const {
+  if (const ModelEntry* entry = model_entry(k)) return entry->legend;
+  return default_entry_name(*survey_.head->entries[k]);
+}
+
 bool ResultsPlot::check_end() {
   if (!checker_.end()) return refuse_reading(checker_);
   const bool empty = survey_.y.points == 0;
-  const auto x_axis = empty ? round_axis(0, 1) : round_axis(survey_.x.low, survey_.x.high);
-  const auto y_axis = empty ? round_axis(0, 1) : round_axis(survey_.y.low, survey_.y.high);
-  if (!x_axis || !y_axis) {
+  const ModelEntry* model_x = empty ? nullptr : model_entry(0);
+  if (model_x != nullptr && usable(*model_x)) {
+    x_low_ = model_x->minimum;
+    x_high_ = model_x->maximum;
+  } else if (!empty) {
+    x_low_ = survey_.x.low;
+    x_high_ = survey_.x.high;
+  }
+  const auto x_axis = empty ? round_axis(0, 1) : round_axis(x_low_, x_high_);
+  if (!x_axis) {
     error_ = "cannot be plotted: the range of its numbers is beyond what an axis can hold";
     return false;
   }
   x_axis_ = *x_axis;
-  y_axis_ = *y_axis;
-  for (std::size_t k = 1; k < survey_.points.size(); ++k) {
-    if (survey_.points[k] > 0) drawn_.push_back(k);
+  if (model_x == nullptr || !usable(*model_x)) {
+    x_low_ = x_axis_.first;
+    x_high_ = x_axis_.last();
   }
+  for (std::size_t k = 1; k < survey_.entry.size(); ++k) {
+    if (survey_.entry[k].points > 0) drawn_.push_back(k);
+  }
+  return lay_out_panels();
+}
+
+// One panel for all entries, or with the model one per entry over its range.
+bool ResultsPlot::lay_out_panels() {
+  const bool stacked = options_.model && drawn_.size() > 1;
+  const std::size_t count = stacked ? drawn_.size() : 1;
+  const double height =
+      (kBottom - kTop - kPanelGap * static_cast<double>(count - 1)) / static_cast<double>(count);
+  std::size_t legend = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    Panel panel;
+    panel.top = kTop + static_cast<double>(i) * (height + kPanelGap);
+    panel.bottom = panel.top + height;
+    std::optional<PlotAxis> axis;
+    const ModelEntry* model_y = drawn_.empty() ? nullptr : model_entry(drawn_[i]);
+    if (survey_.y.points == 0) {
+      axis = round_axis(0, 1);
+    } else if (model_y != nullptr && usable(*model_y) && (stacked || drawn_.size() == 1)) {
+      axis = round_axis(model_y->minimum, model_y->maximum);
+      panel.low = model_y->minimum;
+      panel.high = model_y->maximum;
+    } else {
+      const Range& range = stacked ? survey_.entry[drawn_[i]] : survey_.y;
+      axis = round_axis(range.low, range.high);
+      if (axis) {
+        panel.low = axis->first;
+        panel.high = axis->last();
+      }
+    }
+    if (!axis) {
+      error_ = "cannot be plotted: the range of its numbers is beyond what an axis can hold";
+      return false;
+    }
+    if (survey_.y.points == 0) {
+      panel.low = axis->first;
+      panel.high = axis->last();
+    }
+    panel.axis = *axis;
+    panels_.push_back(panel);
+  }
+  for (std::size_t i = 0; i < drawn_.size(); ++i) {
+    panel_of_[drawn_[i]] = stacked ? i : 0;
+    legend = std::max(legend, entry_name(drawn_[i]).size());
+  }
+  width_ = width_for_legend(legend);
   return true;
 }
 
 double ResultsPlot::plot_x(double x) const {
-  return kLeft + (x - x_axis_.first) / (x_axis_.last() - x_axis_.first) * (kRight - kLeft);
+  return kLeft + (x - x_low_) / (x_high_ - x_low_) * (kRight - kLeft);
 }
 
-double ResultsPlot::plot_y(double y) const {
-  return kBottom - (y - y_axis_.first) / (y_axis_.last() - y_axis_.first) * (kBottom - kTop);
+double ResultsPlot::plot_y(std::size_t k, double y) const {
+  const Panel& panel = panels_[panel_of_[k]];
+  return panel.bottom - (y - panel.low) / (panel.high - panel.low) * (panel.bottom - panel.top);
 }
 
 void ResultsPlot::write_head(std::string& out) const {
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(kWidth) + "\" height=\"" +
-         number(kHeight) + "\" viewBox=\"0 0 " + number(kWidth) + " " + number(kHeight) +
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width_) + "\" height=\"" +
+         number(kHeight) + "\" viewBox=\"0 0 " + number(width_) + " " + number(kHeight) +
          "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  out += "<rect width=\"" + number(kWidth) + "\" height=\"" + number(kHeight) +
+  out += "<rect width=\"" + number(width_) + "\" height=\"" + number(kHeight) +
          "\" fill=\"#ffffff\"/>\n";
-  if (survey_.head) {
-    out += "<text x=\"" + number(kWidth / 2) +
-           "\" y=\"30\" text-anchor=\"middle\" font-size=\"16\">" +
-           svg_text(survey_.head->model_file, page_) + "  " + survey_.head->date + "</text>\n";
+  const std::string title_start =
+      "<text x=\"" + number(width_ / 2) + "\" y=\"30\" text-anchor=\"middle\" font-size=\"16\">";
+  if (!options_.title.empty()) {
+    out += title_start + diagram::html_escaped(options_.title) + "</text>\n";
+  } else if (survey_.head) {
+    out += title_start + svg_text(survey_.head->model_file, page_) + "  " + survey_.head->date +
+           "</text>\n";
   }
-  // A light grid at the ticks, then the axes with their ticks and numbers.
+  write_axes(out);
+  if (survey_.head && survey_.head->entries[0]) {
+    out += "<text x=\"" + number((kLeft + kRight) / 2) + "\" y=\"" + number(kBottom + 42) +
+           "\" text-anchor=\"middle\">" + svg_escaped(entry_name(0)) + "</text>\n";
+  }
+}
+
+// A light grid at the ticks, then the axes with their ticks and numbers; the
+// X numbers under the lowest panel only.
+void ResultsPlot::write_axes(std::string& out) const {
   std::string grid;
-  std::string ticks =
-      "M" + number(kLeft) + " " + number(kTop) + " V" + number(kBottom) + " H" + number(kRight);
+  std::string ticks;
   std::string labels;
-  for (int i = 0; i <= x_axis_.intervals; ++i) {
-    const std::string x = number(plot_x(x_axis_.tick(i)));
-    grid += " M" + x + " " + number(kTop) + " V" + number(kBottom);
-    ticks += " M" + x + " " + number(kBottom) + " v6";
-    labels += "<text x=\"" + x + "\" y=\"" + number(kBottom + 20) + "\" text-anchor=\"middle\">" +
-              x_axis_.label(i) + "</text>\n";
-  }
-  for (int i = 0; i <= y_axis_.intervals; ++i) {
-    const std::string y = number(plot_y(y_axis_.tick(i)));
-    grid += " M" + number(kLeft) + " " + y + " H" + number(kRight);
-    ticks += " M" + number(kLeft) + " " + y + " h-6";
-    labels += "<text x=\"" + number(kLeft - 10) + "\" y=\"" + y +
-              "\" dy=\"4\" text-anchor=\"end\">" + y_axis_.label(i) + "</text>\n";
+  for (std::size_t p = 0; p < panels_.size(); ++p) {
+    const Panel& panel = panels_[p];
+    const std::string top = edge(panel.top);
+    const std::string bottom = edge(panel.bottom);
+    append(ticks,
+           {p == 0 ? "M" : " M", number(kLeft), " ", top, " V", bottom, " H", number(kRight)});
+    for (int i = 0; i <= x_axis_.intervals; ++i) {
+      if (!within(x_axis_.tick(i), x_low_, x_high_)) continue;
+      const std::string x = number(plot_x(x_axis_.tick(i)));
+      append(grid, {" M", x, " ", top, " V", bottom});
+      append(ticks, {" M", x, " ", bottom, " v6"});
+      if (p + 1 < panels_.size()) continue;
+      labels += "<text x=\"" + x + "\" y=\"" + edge(panel.bottom + 20) +
+                "\" text-anchor=\"middle\">" + x_axis_.label(i) + "</text>\n";
+    }
+    for (int i = 0; i <= panel.axis.intervals; ++i) {
+      const double value = panel.axis.tick(i);
+      if (!within(value, panel.low, panel.high)) continue;
+      const std::string y = number(panel.bottom - (value - panel.low) / (panel.high - panel.low) *
+                                                      (panel.bottom - panel.top));
+      grid += " M" + number(kLeft) + " " + y + " H" + number(kRight);
+      ticks += " M" + number(kLeft) + " " + y + " h-6";
+      labels += "<text x=\"" + number(kLeft - 10) + "\" y=\"" + y +
+                "\" dy=\"4\" text-anchor=\"end\">" + panel.axis.label(i) + "</text>\n";
+    }
+    // Values outside a model's range are cut at the panel's edges.
+    if (options_.model) {
+      out += "<clipPath id=\"panel" + std::to_string(p) + "\"><rect x=\"" + number(kLeft) +
+             "\" y=\"" + top + "\" width=\"" + number(kRight - kLeft) + "\" height=\"" +
+             number(panel.bottom - panel.top) + "\"/></clipPath>\n";
+    }
   }
   out += "<path fill=\"none\" stroke=\"#e0e0e0\" stroke-width=\"0.5\" d=\"" + grid.substr(1) +
          "\"/>\n";
   out += "<path fill=\"none\" stroke=\"#000000\" stroke-width=\"1\" d=\"" + ticks + "\"/>\n";
   out += labels;
-  if (survey_.head && survey_.head->entries[0]) {
-    out += "<text x=\"" + number((kLeft + kRight) / 2) + "\" y=\"" + number(kBottom + 42) +
-           "\" text-anchor=\"middle\">" + entry_name(*survey_.head->entries[0]) + "</text>\n";
-  }
 }
 
 void ResultsPlot::write_tail(std::string& out) const {
@@ -195,7 +347,7 @@ void ResultsPlot::write_tail(std::string& out) const {
       append_style(out, handout::kEntryStyles[k]);
       out += " d=\"M" + number(kLegendLeft) + " " + number(y) + " h30\"/>\n";
       out += "<text x=\"" + number(kLegendLeft + 38) + "\" y=\"" + number(y) + "\" dy=\"4\">" +
-             entry_name(*entry) + "</text>\n";
+             svg_escaped(entry_name(k)) + "</text>\n";
       y += kLegendSpacing;
     }
   }
@@ -213,11 +365,13 @@ bool ResultsPlot::write(std::string_view bytes, std::string& out) {
     started_ = true;
     if (pass_ == 0) write_head(out);
     if (pass_ < drawn_.size()) {
-      line_.entry = drawn_[pass_];
-      line_.lifted = true;
-      line_.begun = false;
+      const std::size_t entry = drawn_[pass_];
+      const ModelEntry* model = model_entry(entry);
+      line_.begin(entry, model != nullptr && model->steps);
       out += "<path ";
-      append_style(out, handout::kEntryStyles[line_.entry]);
+      append_style(out, handout::kEntryStyles[entry]);
+      if (options_.model)
+        out += " clip-path=\"url(#panel" + std::to_string(panel_of_[entry]) + ")\"";
       out += " d=\"";
     }
   }
@@ -228,10 +382,15 @@ bool ResultsPlot::write_end(std::string& out) {
   if (!write({}, out)) return false;
   if (pass_ < drawn_.size()) {
     if (!writer_.end()) return refuse_reading(writer_);
+    line_.end();
     out += "\"/>\n";
   }
-  if (pass_ + 1 >= std::max<std::size_t>(drawn_.size(), 1)) write_tail(out);
+  if (on_last_pass()) write_tail(out);
   return true;
+}
+
+bool ResultsPlot::on_last_pass() const {
+  return pass_ + 1 >= std::max<std::size_t>(drawn_.size(), 1);
 }
 
 bool ResultsPlot::another_pass() {

@@ -5,29 +5,49 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "korvel/platform/code_page.h"
 #include "tools/converter_io/conversion.h"
+#include "tools/korvel_results/column_thinning.h"
 #include "tools/korvel_results/plot_axis.h"
+#include "tools/korvel_results/plot_model.h"
 #include "tools/korvel_results/results_reader.h"
 
 namespace korvel::tools {
 
+// What the plot is told besides the results file.
+struct PlotOptions {
+  std::string title;  // UTF-8; empty: the model file's name and the date
+  // The model the results came from: its names, ranges and steps.
+  std::optional<PlotModel> model;
+};
+
 // A results file as an SVG plot for printing: each Y entry against the first
-// column on round axes, a legend naming the entries as the CSV does, and the
-// model file's name (through `page`) and the date as the title. One pass
-// over the file draws one entry, so memory does not grow with the file. A
-// file without output points is an empty plot saying so.
+// column on round axes, in its colour and line, a legend naming the entries
+// as the CSV does, and the model file's name (through `page`) and the date as
+// the title. With the model, each entry the model plots is named by its
+// block's number, type and comment and drawn in a panel of its own over the
+// model's range (blocks whose output changes only at events as steps), all
+// panels over the model's X range. More points than pixel columns are thinned
+// to each column's first, lowest, highest and last. One pass over the file
+// draws one entry, so memory does not grow with the file. A file without
+// output points is an empty plot saying so.
 class ResultsPlot : public TwoPassConverter {
  public:
-  explicit ResultsPlot(platform::CodePage page) : page_(page) {}
+  explicit ResultsPlot(platform::CodePage page, PlotOptions options = {})
+      : page_(page), options_(std::move(options)) {}
+  ResultsPlot(const ResultsPlot&) = delete;
+  ResultsPlot& operator=(const ResultsPlot&) = delete;
   bool check(std::string_view bytes) override;
   bool check_end() override;
   bool write(std::string_view bytes, std::string& out) override;
   bool write_end(std::string& out) override;
   bool another_pass() override;
   std::string refusal() const override { return error_; }
+  // True while the pass that ends the picture is written.
+  bool on_last_pass() const;
 
  private:
   struct Range {
@@ -44,33 +64,61 @@ class ResultsPlot : public TwoPassConverter {
     std::optional<ResultsHeading> head;
     Range x;
     Range y;
-    std::array<std::size_t, output::kResultsColumns> points{};  // per entry
+    std::array<Range, output::kResultsColumns> entry;  // Y per entry
   };
   // A writing pass: the line of one entry.
   class Line : public ResultsSink {
    public:
+    Line() : thinning_([this](double x, double y, bool starts) { keep(x, y, starts); }) {}
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
     void heading(const ResultsHeading&) override {}
     bool data(const ResultsFields& fields) override;
+    void begin(std::size_t drawn_entry, bool as_steps);
+    void end() { thinning_.finish(); }
     const ResultsPlot* plot = nullptr;
     std::string* out = nullptr;
-    std::size_t entry = 0;
-    bool lifted = true;  // the next point starts a new piece of line
-    bool begun = false;  // the line has a point
+
+   private:
+    void keep(double x, double y, bool starts_piece);
+    ColumnThinning thinning_;
+    std::size_t entry_ = 0;
+    bool steps_ = false;
+    bool begun_ = false;  // the line has a point
+    double last_y_ = 0;   // on the page
+  };
+  // A band of the page with its own Y axis.
+  struct Panel {
+    PlotAxis axis;
+    double low = 0;  // the values at its bottom and top
+    double high = 1;
+    double top = 0;  // on the page
+    double bottom = 0;
   };
 
   bool refuse_reading(const ResultsReader& reader);
+  // The model's entry for results column k, when it plots the same block.
+  const ModelEntry* model_entry(std::size_t k) const;
+  bool lay_out_panels();
+  std::string entry_name(std::size_t k) const;
   void write_head(std::string& out) const;
+  void write_axes(std::string& out) const;
   void write_tail(std::string& out) const;
   double plot_x(double x) const;
-  double plot_y(double y) const;
+  double plot_y(std::size_t k, double y) const;
 
   platform::CodePage page_;
+  PlotOptions options_;
   Survey survey_;
   Line line_;
   ResultsReader checker_{survey_};
   ResultsReader writer_{line_};
   PlotAxis x_axis_;
-  PlotAxis y_axis_;
+  double x_low_ = 0;  // the values at the plot's left and right
+  double x_high_ = 1;
+  std::vector<Panel> panels_;
+  std::array<std::size_t, output::kResultsColumns> panel_of_{};
+  int width_ = 0;
   std::vector<std::size_t> drawn_;  // the entries with points, one per pass
   std::size_t pass_ = 0;
   bool started_ = false;
