@@ -114,6 +114,8 @@ var Module = (function () {
       letters = text;
     },
     ended() {
+      // The program's last words are held like any output: shown now.
+      terminal.drawn();
       state.ended = true;
       element('ended').hidden = false;
       element('start-again').focus();

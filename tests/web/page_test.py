@@ -207,7 +207,8 @@ def code_page_changed_mid_session(driver, address, work):
     driver.execute_script("korvel.type(arguments[0])", "\u0416.MOD\n")
     went_on = wait_for(driver, "korvel.waiting() && korvel.screen().includes('\u0416.MOD')", 5)
     driver.execute_script("korvel.type(arguments[0])", "\nN\nA\nY\n")
-    ended = wait_for(driver, "korvel.ended() && window.sameSession", 5)
+    ended = wait_for(driver, "korvel.ended() && window.sameSession"
+                     " && korvel.screen().includes('LEAVE KORVEL')", 5)
     transcript = driver.execute_script("return korvel.transcript()")
     folder = work / "code-page"
     folder.mkdir()
