@@ -194,6 +194,8 @@ def oversized_paste_refused(driver, address):
 def code_page_changed_mid_session(driver, address, work):
     """The code page changed while the program waits: the page is not reloaded, the screen
     is redrawn through the new letters, and the session goes on as the piped one does."""
+    # The file dialogue lists the folder when a name is not found.
+    empty_folder(driver)
     open_page(driver, f"{address}?codepage=437")
     choose = ("const choice = document.getElementById('code-page'); choice.value = arguments[0];"
               "choice.dispatchEvent(new Event('change'));")
@@ -215,8 +217,12 @@ def code_page_changed_mid_session(driver, address, work):
     expected, _ = linux_session(b"F\n\x8e.MOD\n\x86.MOD\n\nN\nA\nY\n", {}, folder)
     as_bytes = transcript.replace("\u00c4", "\x8e").replace("\u0416", "\x86")
     check(shown and redrawn, "a code page chosen mid-session redraws the screen without a reload")
-    check(went_on and ended and as_bytes == expected,
-          "the session goes on in the new code page, its transcript as the piped one")
+    check(went_on and ended, "the session goes on in the new code page to its end")
+    check(as_bytes == expected, "a session across a code-page change: transcript as the piped one")
+    if as_bytes != expected:
+        at = next((at for at, (a, b) in enumerate(zip(as_bytes, expected)) if a != b),
+                  min(len(as_bytes), len(expected)))
+        print(f"     first difference at {at}: page {as_bytes[at-40:at+40]!r} linux {expected[at-40:at+40]!r}")
     driver.execute_script(choose, "437")
 
 
