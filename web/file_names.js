@@ -7,7 +7,7 @@
 'use strict';
 
 window.korvelFileNames = (function () {
-  const NAME_MAX = 14;
+  const NAME_MAX = window.korvelNames.kFileNameMax;
   const DRIVE = /^[A-Za-z]:/;
   const ESCAPED = /%([0-9A-F]{2})/g;
 

@@ -29,14 +29,19 @@ var Module = (function () {
   if (!CODE_PAGES.includes(codePage)) codePage = '437';
   const codePageChoice = element('code-page');
   codePageChoice.value = codePage;
-  codePageChoice.addEventListener('change', () => {
-    try { localStorage.setItem('korvel.codepage', codePageChoice.value); } catch (error) { /* not remembered */ }
-    const address = new URL(location.href);
-    address.searchParams.set('codepage', codePageChoice.value);
-    location.href = address.href;
-  });
-
   const terminal = window.korvelTerminal(element('terminal'), status);
+  // The program takes up the new code page at its next turn or wait (asking
+  // codePageName) and hands back its letters (codePageLetters), and the
+  // screen is redrawn through them; the session goes on.
+  codePageChoice.addEventListener('change', () => {
+    codePage = codePageChoice.value;
+    try { localStorage.setItem('korvel.codepage', codePage); } catch (error) { /* not remembered */ }
+    const address = new URL(location.href);
+    address.searchParams.set('codepage', codePage);
+    history.replaceState(history.state, '', address.href);
+    terminal.wake();
+    terminal.focus();
+  });
   const canvas = element('picture');
   const picture = window.korvelPicture(canvas, element('terminal'), terminal.pressKey, terminal.focus);
   let panels = null;
@@ -89,9 +94,9 @@ var Module = (function () {
         turns.port2.postMessage(0);
       }).then(terminal.drawn).then(() => { spent.turns += performance.now() - left; });
     },
-    showPicture(memory, graphics) {
+    showPicture(rgba, graphics) {
       const began = performance.now();
-      picture.show(memory, graphics);
+      picture.show(rgba, graphics);
       spent.drawing += performance.now() - began;
     },
     fileSize(name) { return folder.has(name) ? folder.read(name).length : -1; },
@@ -104,8 +109,13 @@ var Module = (function () {
     storeFile(name, bytes, append) { return append ? folder.append(name, bytes) : folder.put(name, bytes); },
     removeFile: (name) => folder.remove(name),
     codePageName: () => codePage,
-    codePageLetters(text) { letters = text; },
+    codePageLetters(text) {
+      if (letters !== '' && text !== letters) terminal.recode(letters, text);
+      letters = text;
+    },
     ended() {
+      // The program's last words are held like any output: shown now.
+      terminal.drawn();
       state.ended = true;
       element('ended').hidden = false;
       element('start-again').focus();

@@ -1,20 +1,16 @@
-// KORVEL's page: the picture memory drawn on a canvas, shown in graphics mode
+// KORVEL's page: the program's picture drawn on a canvas, shown in graphics mode
 // in place of the text screen. Loaded before korvel.js.
 'use strict';
 
 window.korvelPicture = (function () {
-  // Palette 1 on black, as the colour card showed it.
-  const COLOURS = [[0, 0, 0], [0x55, 0xff, 0xff], [0xff, 0x55, 0xff], [0xff, 0xff, 0xff]];
   const WIDTH = 320;
   const HEIGHT = 200;
-  const ODD_ROWS = 0x2000;
 
   // `textScreen` is the terminal's element, hidden while the picture shows;
   // pressKey(text) gives keys to the program, textShown() is called when the
   // text screen comes back.
   return (canvas, textScreen, pressKey, textShown) => {
     const context = canvas.getContext('2d');
-    const image = context.createImageData(WIDTH, HEIGHT);
     let graphicsShown = false;
     const fitPicture = () => {
       // Room beside the two side panels (files, block reference).
@@ -26,21 +22,9 @@ window.korvelPicture = (function () {
       canvas.style.height = `${HEIGHT * scale}px`;
     };
     window.addEventListener('resize', fitPicture);
-    const drawPicture = (memory) => {
-      const pixels = image.data;
-      let at = 0;
-      for (let row = 0; row < HEIGHT; ++row) {
-        const start = (row & 1) * ODD_ROWS + (row >> 1) * (WIDTH / 4);
-        for (let x = 0; x < WIDTH; ++x) {
-          const colour = COLOURS[(memory[start + (x >> 2)] >> (6 - 2 * (x & 3))) & 3];
-          pixels[at] = colour[0];
-          pixels[at + 1] = colour[1];
-          pixels[at + 2] = colour[2];
-          pixels[at + 3] = 255;
-          at += 4;
-        }
-      }
-      context.putImageData(image, 0, 0);
+    // The program hands the picture ready to draw: red, green, blue, alpha per point.
+    const drawPicture = (rgba) => {
+      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), WIDTH, HEIGHT), 0, 0);
     };
     // Keys reach the program from the picture too: the terminal is hidden then.
     document.addEventListener('keydown', (event) => {
@@ -54,8 +38,8 @@ window.korvelPicture = (function () {
     canvas.addEventListener('click', () => pressKey('\r'));
 
     return {
-      show(memory, graphics) {
-        if (graphics) drawPicture(memory);
+      show(rgba, graphics) {
+        if (graphics) drawPicture(rgba);
         if (graphics === graphicsShown) return;
         graphicsShown = graphics;
         canvas.hidden = !graphics;

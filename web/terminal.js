@@ -55,8 +55,10 @@ window.korvelTerminal = (function () {
     // Text for the terminal, handed over in pieces at the program's turns and
     // waits: one write for many short lines.
     let held = '';
+    // While the screen is redrawn, output waits behind it.
+    let recoding = false;
     const handOver = () => {
-      if (held.length === 0) return;
+      if (held.length === 0 || recoding) return;
       const text = held;
       held = '';
       undrawn += text.length;
@@ -99,6 +101,31 @@ window.korvelTerminal = (function () {
       return true;
     };
 
+    // Redraws the screen's rows with each letter of `from` (the old code
+    // page's, for bytes 80h to FFh) shown as the same byte's letter in `to`,
+    // once the terminal has drawn all it was given before.
+    const recode = (from, to) => {
+      handOver();
+      recoding = true;
+      const toLetters = [...to];
+      const letterFor = new Map([...from].map((letter, byte) => [letter, toLetters[byte]]));
+      terminal.write('', () => {
+        const buffer = terminal.buffer.active;
+        // Save the cursor, rewrite the rows that change, put the cursor back.
+        let redraw = '\x1b7';
+        for (let row = 0; row < terminal.rows; ++row) {
+          const line = buffer.getLine(buffer.baseY + row);
+          if (!line) continue;
+          const shown = line.translateToString(false);
+          const recoded = [...shown].map((c) => letterFor.get(c) ?? c).join('');
+          if (recoded !== shown) redraw += `\x1b[${row + 1};1H${recoded}`;
+        }
+        terminal.write(`${redraw}\x1b8`);
+        recoding = false;
+        handOver();
+      });
+    };
+
     // Escape sequences (arrows, function keys) mean nothing to the program.
     terminal.onData((data) => { if (!data.startsWith('\x1b')) pressKey(data); });
     element.addEventListener('paste', (event) => {
@@ -110,6 +137,9 @@ window.korvelTerminal = (function () {
     return {
       pressKey,
       queueText,
+      recode,
+      // Lets a waiting program look at the page again (the code page changed).
+      wake: wakeProgram,
       write: (bytes) => {
         if (bytes.length === 0) return;
         held += decoder.decode(bytes);

@@ -21,6 +21,7 @@ class ConsoleCore {
 
   const TerminalScreen& screen() const { return screen_; }
   void show(std::string_view bytes, std::string& out) { screen_.show(bytes, out); }
+  void set_code_page(CodePage page) { screen_.set_code_page(page); }
 
   // The line editor's backspace: the character before the cursor blanked,
   // on the row above when the line wrapped past column 80 there.

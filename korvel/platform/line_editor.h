@@ -30,6 +30,8 @@ class LineEditor {
 
   // Takes one key; true when it ended the line.
   bool take_key(char key, LineEcho& echo);
+  // Later keys are stored through `page`; what is typed stays as it is.
+  void set_code_page(CodePage page) { page_ = page; }
   const std::string& line() const { return line_; }
   // Nothing typed yet, not even the first byte of a character.
   bool is_untouched() const { return line_.empty() && !in_sequence_; }

@@ -23,6 +23,7 @@ class TerminalScreen {
     for (char c : bytes) put(c, out);
   }
 
+  void set_code_page(CodePage page) { page_ = page; }
   // The cursor was moved by other means.
   void moved_to(int column, bool row_has_text) {
     column_ = column;

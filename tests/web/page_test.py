@@ -191,6 +191,41 @@ def oversized_paste_refused(driver, address):
           "a paste over 1 MB is refused and queues nothing")
 
 
+def code_page_changed_mid_session(driver, address, work):
+    """The code page changed while the program waits: the page is not reloaded, the screen
+    is redrawn through the new letters, and the session goes on as the piped one does."""
+    # The file dialogue lists the folder when a name is not found.
+    empty_folder(driver)
+    open_page(driver, f"{address}?codepage=437")
+    choose = ("const choice = document.getElementById('code-page'); choice.value = arguments[0];"
+              "choice.dispatchEvent(new Event('change'));")
+    # 8Eh is A-umlaut under 437 and Cyrillic O under MIK; 86h is Cyrillic ZHE under MIK.
+    driver.execute_script("window.sameSession = true; korvel.type(arguments[0])", "F\n\u00c4.MOD\n")
+    shown = wait_for(driver, "korvel.waiting() && korvel.screen().includes('\u00c4.MOD')", 5)
+    driver.execute_script(choose, "mik")
+    redrawn = wait_for(driver, "korvel.screen().includes('\u041e.MOD')"
+                       " && !korvel.screen().includes('\u00c4')", 5)
+    # The file dialogue asks again until given an empty name.
+    driver.execute_script("korvel.type(arguments[0])", "\u0416.MOD\n")
+    went_on = wait_for(driver, "korvel.waiting() && korvel.screen().includes('\u0416.MOD')", 5)
+    driver.execute_script("korvel.type(arguments[0])", "\nN\nA\nY\n")
+    ended = wait_for(driver, "korvel.ended() && window.sameSession"
+                     " && korvel.screen().includes('LEAVE KORVEL')", 5)
+    transcript = driver.execute_script("return korvel.transcript()")
+    folder = work / "code-page"
+    folder.mkdir()
+    expected, _ = linux_session(b"F\n\x8e.MOD\n\x86.MOD\n\nN\nA\nY\n", {}, folder)
+    as_bytes = transcript.replace("\u00c4", "\x8e").replace("\u0416", "\x86")
+    check(shown and redrawn, "a code page chosen mid-session redraws the screen without a reload")
+    check(went_on and ended, "the session goes on in the new code page to its end")
+    check(as_bytes == expected, "a session across a code-page change: transcript as the piped one")
+    if as_bytes != expected:
+        at = next((at for at, (a, b) in enumerate(zip(as_bytes, expected)) if a != b),
+                  min(len(as_bytes), len(expected)))
+        print(f"     first difference at {at}: page {as_bytes[at-40:at+40]!r} linux {expected[at-40:at+40]!r}")
+    driver.execute_script(choose, "437")
+
+
 def tool_run(tool, name, folder):
     return subprocess.run([str(KORVEL.parent / tool), name], cwd=folder, capture_output=True,
                           timeout=60)
@@ -274,6 +309,7 @@ def main():
         oversized_paste_refused(driver, address)
         run_input_cases(driver, address, KORVEL)
         pasted_session_and_its_files(driver, address, work, downloads)
+        code_page_changed_mid_session(driver, address, work)
         written_before = []
 
         for number, (name, keys, inputs, line_by_line) in enumerate(SESSIONS):

@@ -17,8 +17,8 @@ EM_JS(void, korvel_page_take_line, (char* buffer, int size), {
 });
 EM_ASYNC_JS(void, korvel_page_wait_for_input, (), { await Module.korvelPage.waitForInput(); });
 EM_ASYNC_JS(void, korvel_page_yield, (), { await Module.korvelPage.yieldTurn(); });
-EM_JS(void, korvel_page_show_picture, (const unsigned char* memory, int size, int graphics), {
-  Module.korvelPage.showPicture(HEAPU8.subarray(memory, memory + size), graphics !== 0);
+EM_JS(void, korvel_page_show_picture, (const unsigned char* rgba, int size, int graphics), {
+  Module.korvelPage.showPicture(HEAPU8.subarray(rgba, rgba + size), graphics !== 0);
 });
 EM_JS(int, korvel_page_file_size, (const char* name), {
   return Module.korvelPage.fileSize(UTF8ToString(name));
@@ -73,8 +73,8 @@ void yield() {
   korvel_page_yield();
 }
 
-void show_picture(const std::uint8_t* memory, std::size_t size, bool graphics) {
-  korvel_page_show_picture(memory, static_cast<int>(size), graphics ? 1 : 0);
+void show_picture(std::span<const std::uint8_t> rgba, bool graphics) {
+  korvel_page_show_picture(rgba.data(), static_cast<int>(rgba.size()), graphics ? 1 : 0);
 }
 
 bool read_file(const std::string& name, std::vector<std::uint8_t>& bytes) {
@@ -126,9 +126,6 @@ std::string code_page_name() {
 }
 void show_code_page_letters(const std::string& letters) {
   korvel_page_show_code_page_letters(letters.c_str());
-}
-double now_ms() {
-  return emscripten_get_now();
 }
 void ended() {
   korvel_page_ended();

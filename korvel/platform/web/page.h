@@ -20,8 +20,9 @@ bool next_line(std::string& line);
 void wait_for_input();
 // Gives the browser its turn (events, drawing) and comes straight back.
 void yield();
-// Shows the picture memory (graphics mode) or the text screen.
-void show_picture(const std::uint8_t* memory, std::size_t size, bool graphics);
+// Shows the picture (graphics mode: red, green, blue and alpha bytes per point,
+// row by row) or the text screen (`rgba` empty).
+void show_picture(std::span<const std::uint8_t> rgba, bool graphics);
 // The folder as the page keeps it, files named by their storage names.
 // The bytes of a file; false when there is none.
 bool read_file(const std::string& name, std::vector<std::uint8_t>& bytes);
@@ -38,8 +39,6 @@ std::string code_page_name();
 // The letters of the program's code page for bytes 80h to FFh, as UTF-8, so
 // that the page takes only file names the program can type.
 void show_code_page_letters(const std::string& letters);
-// A monotonic clock in milliseconds.
-double now_ms();
 // The program has ended.
 void ended();
 

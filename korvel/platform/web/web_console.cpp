@@ -2,7 +2,6 @@
 
 #include "korvel/platform/web/screen_text.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "korvel/platform/web/page.h"
@@ -10,9 +9,7 @@
 namespace korvel::platform {
 namespace {
 
-constexpr char kBell = '\a';
-// A run gives the browser its turn (keys, drawing) about once a frame; the
-// clock is read only on every kPollsPerClockRead-th poll.
+// The clock is read only on every kPollsPerClockRead-th poll.
 constexpr double kTurnIntervalMs = 16;
 constexpr int kPollsPerClockRead = 16;
 // Output held beyond this is handed to the page without waiting for a turn.
@@ -20,14 +17,20 @@ constexpr std::size_t kHeldOutputLimit = 1 << 16;
 
 }  // namespace
 
-WebConsole::WebConsole(CodePage page, WebVideo& video, std::function<void()> before_wait)
-    : page_(page), video_(video), before_wait_(std::move(before_wait)), screen_(page, true) {}
+WebConsole::WebConsole(CodePage page, WebVideo& video, std::function<void()> before_wait,
+                       std::function<void(CodePage)> code_page_chosen)
+    : page_(page),
+      video_(video),
+      before_wait_(std::move(before_wait)),
+      code_page_chosen_(std::move(code_page_chosen)),
+      core_(page, true),
+      turns_(steady_clock(), kTurnIntervalMs, kPollsPerClockRead) {}
 
 void WebConsole::write(std::string_view bytes) {
   transcript_ += transcript_text(page_, bytes);
   // Text written in graphics mode is drawn on the picture by the program; the
   // hidden terminal does not collect it.
-  if (!video_.in_graphics()) screen_.show(bytes, terminal_);
+  if (!video_.in_graphics()) core_.show(bytes, terminal_);
   if (transcript_.size() > kHeldOutputLimit) flush();
 }
 
@@ -47,21 +50,36 @@ void WebConsole::settle() {
   video_.settle();
 }
 
+void WebConsole::give_turn() {
+  settle();
+  page::yield();
+  // The turn itself may be long (drawing); the next one is a frame after it.
+  turns_.hold_until(turns_.clock().now_ms() + turns_.interval_ms());
+  follow_code_page();
+}
+
+void WebConsole::follow_code_page() {
+  const std::optional<CodePage> chosen = code_page_named(page::code_page_name());
+  if (!chosen || *chosen == page_) return;
+  // What was written so far reaches the page through the old code page.
+  flush();
+  page_ = *chosen;
+  core_.set_code_page(page_);
+  if (code_page_chosen_) code_page_chosen_(page_);
+}
+
 std::optional<char> WebConsole::next_key(std::string* line_wanted) {
   if (before_wait_) before_wait_();
   for (;;) {
     // Queued lines are taken with the browser's turns between them, as a run
     // gives them, so that a long paste leaves the page alive.
-    if (page::now_ms() >= next_turn_ms_) {
-      settle();
-      page::yield();
-      next_turn_ms_ = page::now_ms() + kTurnIntervalMs;
-    }
+    if (turns_.due_now()) give_turn();
     settle();
     const int key = page::next_key();
     if (key >= 0) return static_cast<char>(key);
     if (line_wanted != nullptr && page::next_line(*line_wanted)) return std::nullopt;
     page::wait_for_input();
+    follow_code_page();
   }
 }
 
@@ -89,6 +107,7 @@ std::string WebConsole::read_line(std::size_t max) {
   for (;;) {
     std::string queued;
     const auto key = next_key(editor.is_untouched() ? &queued : nullptr);
+    editor.set_code_page(page_);
     if (!key) {
       std::string line = stored_line(queued, max);
       write(line);
@@ -105,54 +124,43 @@ std::string WebConsole::read_line(std::size_t max) {
 
 void WebConsole::erase_last() {
   transcript_ += "\b \b";
-  if (screen_.column() > 0) {
-    screen_.show("\b \b", terminal_);
-    return;
-  }
-  put_terminal(screen_.erase_on_row_above());
+  std::string erased;
+  core_.erase_last(erased);
+  put_terminal(erased);
 }
 
 void WebConsole::wait_return() {
-  for (;;) {
+  // A queued line stands for its RETURN.
+  wait_for_return(*this, [&] {
     std::string queued;
-    const auto key = next_key(&queued);
-    // A queued line stands for its RETURN; its characters are refused.
-    if (!key || *key == '\r' || *key == '\n') {
-      write("\r");
-      flush();
-      return;
-    }
-    write(std::string_view(&kBell, 1));
-  }
+    return next_key(&queued);
+  });
 }
 
 std::optional<char> WebConsole::poll_key() {
-  if (++polls_since_clock_read_ < kPollsPerClockRead) return std::nullopt;
-  polls_since_clock_read_ = 0;
-  const double now = page::now_ms();
-  if (now < next_turn_ms_) return std::nullopt;
-  settle();
-  page::yield();
-  next_turn_ms_ = page::now_ms() + kTurnIntervalMs;
+  if (!turns_.due()) return std::nullopt;
+  give_turn();
   const int key = page::next_key();
   if (key < 0) return std::nullopt;
   return static_cast<char>(key);
 }
 
 void WebConsole::set_text_mode() {
-  put_terminal("\x1b[2J\x1b[H");
-  screen_.moved_to(0, false);
+  std::string sequence;
+  core_.set_text_mode(sequence);
+  put_terminal(sequence);
 }
 
 void WebConsole::clear_screen() {
-  put_terminal("\x1b[2J");
+  std::string sequence;
+  ConsoleCore::clear_screen(sequence);
+  put_terminal(sequence);
 }
 
 void WebConsole::set_cursor(int row, int column) {
-  char sequence[24];
-  std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dH", row + 1, column + 1);
+  std::string sequence;
+  core_.set_cursor(row, column, sequence);
   put_terminal(sequence);
-  screen_.moved_to(column, false);
 }
 
 }  // namespace korvel::platform

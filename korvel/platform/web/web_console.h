@@ -5,8 +5,9 @@
 
 #include "korvel/platform/code_page.h"
 #include "korvel/platform/console.h"
+#include "korvel/platform/console_core.h"
 #include "korvel/platform/line_editor.h"
-#include "korvel/platform/terminal_screen.h"
+#include "korvel/platform/pacer.h"
 #include "korvel/platform/web/web_video.h"
 
 namespace korvel::platform {
@@ -20,8 +21,10 @@ namespace korvel::platform {
 class WebConsole : public Console, private LineEcho {
  public:
   // `before_wait` runs whenever the program is about to wait for the user
-  // (devices hand over what they hold then).
-  WebConsole(CodePage page, WebVideo& video, std::function<void()> before_wait);
+  // (devices hand over what they hold then); `code_page_chosen` when the page
+  // has chosen another code page, once what was written before is shown.
+  WebConsole(CodePage page, WebVideo& video, std::function<void()> before_wait,
+             std::function<void(CodePage)> code_page_chosen);
 
   void write(std::string_view bytes) override;
   std::string read_line(std::size_t max) override;
@@ -34,6 +37,10 @@ class WebConsole : public Console, private LineEcho {
 
  private:
   void settle();
+  // Hands the page what is held and gives the browser its turn.
+  void give_turn();
+  // Takes up the code page the page has chosen, if it changed.
+  void follow_code_page();
   // The next key pressed, waiting for it; a queued line instead, when
   // `line_wanted` and a line is there (then the key is nothing).
   std::optional<char> next_key(std::string* line_wanted);
@@ -46,11 +53,12 @@ class WebConsole : public Console, private LineEcho {
   CodePage page_;
   WebVideo& video_;
   std::function<void()> before_wait_;
-  TerminalScreen screen_;
+  std::function<void(CodePage)> code_page_chosen_;
+  ConsoleCore core_;
   std::string terminal_;
   std::string transcript_;
-  int polls_since_clock_read_ = 0;
-  double next_turn_ms_ = 0;
+  // A run gives the browser its turn (keys, drawing) about once a frame.
+  Pacer turns_;
 };
 
 }  // namespace korvel::platform

@@ -14,6 +14,7 @@ namespace korvel::platform {
 class WebFileStore : public FileStore {
  public:
   explicit WebFileStore(CodePage page) : page_(page) {}
+  void set_code_page(CodePage page) { page_ = page; }
 
   std::unique_ptr<FileReader> open(std::string_view name) override;
   std::unique_ptr<FileWriter> create(std::string_view name) override;

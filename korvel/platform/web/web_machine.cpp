@@ -3,19 +3,33 @@
 #include "korvel/platform/web/page.h"
 
 namespace korvel::platform {
+namespace {
 
-WebMachine::WebMachine(CodePage page)
-    : console_(page, video_,
-               [this] {
-                 serial_.flush();
-                 printer_.flush();
-               }),
-      files_(page),
-      machine_{console_, printer_, serial_, video_, files_, calendar_} {
+// The page takes only file names the program can type, and redraws the
+// screen when these letters change.
+void show_letters(CodePage page) {
   std::string letters;
   for (int byte = 0x80; byte <= 0xff; ++byte)
     letters += utf8_of(page, static_cast<unsigned char>(byte));
   page::show_code_page_letters(letters);
+}
+
+}  // namespace
+
+WebMachine::WebMachine(CodePage page)
+    : console_(
+          page, video_,
+          [this] {
+            serial_.flush();
+            printer_.flush();
+          },
+          [this](CodePage chosen) {
+            files_.set_code_page(chosen);
+            show_letters(chosen);
+          }),
+      files_(page),
+      machine_{console_, printer_, serial_, video_, files_, calendar_} {
+  show_letters(page);
 }
 
 WebMachine::~WebMachine() {

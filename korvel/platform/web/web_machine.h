@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "korvel/platform/code_page.h"
 #include "korvel/platform/machine.h"
+#include "korvel/platform/shared_names.h"
 #include "korvel/platform/web/web_console.h"
 #include "korvel/platform/web/web_devices.h"
 #include "korvel/platform/web/web_files.h"
@@ -11,7 +14,7 @@ namespace korvel::platform {
 
 // The machine in a web page: the page's terminal and canvas, the folder kept
 // in the browser's storage as the current directory, the printer and plotter
-// files in it (KORVEL.PRN, KORVEL.PLT) and the browser's date.
+// files in it and the browser's date.
 class WebMachine {
  public:
   explicit WebMachine(CodePage page);
@@ -22,8 +25,8 @@ class WebMachine {
   Machine& machine() { return machine_; }
 
  private:
-  FolderPrinter printer_{"KORVEL.PRN"};
-  FolderSerialPort serial_{"KORVEL.PLT"};
+  FolderPrinter printer_{std::string(kPrinterFile)};
+  FolderSerialPort serial_{std::string(kPlotterFile)};
   WebVideo video_;
   WebConsole console_;
   WebFileStore files_;

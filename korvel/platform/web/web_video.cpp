@@ -1,5 +1,6 @@
 #include "korvel/platform/web/web_video.h"
 
+#include "korvel/platform/cga_picture.h"
 #include "korvel/platform/web/page.h"
 
 namespace korvel::platform {
@@ -18,7 +19,12 @@ void WebVideo::leave_graphics() {
 void WebVideo::settle() {
   if (!changed_) return;
   changed_ = false;
-  page::show_picture(memory_.data(), memory_.size(), graphics_);
+  if (graphics_) {
+    cga_rgba(memory_, rgba_);
+  } else {
+    rgba_.clear();
+  }
+  page::show_picture(rgba_, graphics_);
 }
 
 }  // namespace korvel::platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "korvel/platform/video.h"
 
 namespace korvel::platform {
@@ -22,6 +25,8 @@ class WebVideo : public Video {
   CgaMemory memory_{};
   bool graphics_ = false;
   bool changed_ = true;
+  // The picture as the page draws it, kept between frames.
+  std::vector<std::uint8_t> rgba_;
 };
 
 }  // namespace korvel::platform
