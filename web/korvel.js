@@ -4,7 +4,7 @@
 // its settings from the Module object made here.
 'use strict';
 
-var Module = (function () {
+window.Module = (function () {
   const CODE_PAGES = ['437', 'mik', '866'];
 
   const element = (id) => document.getElementById(id);
@@ -76,7 +76,7 @@ var Module = (function () {
     },
     nextKey: terminal.nextKey,
     lineSize: terminal.lineSize,
-    takeLine(address, size) { Module.HEAPU8.set(terminal.takeLine().subarray(0, size), address); },
+    takeLine(address, size) { window.Module.HEAPU8.set(terminal.takeLine().subarray(0, size), address); },
     waitForInput() {
       return terminal.waitForInput(() => { spent.waitedAt = performance.now(); });
     },
@@ -95,12 +95,12 @@ var Module = (function () {
       spent.drawing += performance.now() - began;
     },
     fileSize(name) { return folder.has(name) ? folder.read(name).length : -1; },
-    copyFile(name, address) { Module.HEAPU8.set(folder.read(name), address); },
+    copyFile(name, address) { window.Module.HEAPU8.set(folder.read(name), address); },
     namesSize() {
       listedNames = encoder.encode(folder.names().map((name) => `${name}\0`).join(''));
       return listedNames.length;
     },
-    copyNames(address) { Module.HEAPU8.set(listedNames, address); },
+    copyNames(address) { window.Module.HEAPU8.set(listedNames, address); },
     storeFile(name, bytes, append) { return append ? folder.append(name, bytes) : folder.put(name, bytes); },
     removeFile: (name) => folder.remove(name),
     codePageName: () => codePage,
@@ -125,8 +125,8 @@ var Module = (function () {
     korvelPage: page,
     // The folder is read before the program starts.
     preRun: [() => {
-      Module.addRunDependency('korvel-folder');
-      folder.load().then(() => Module.removeRunDependency('korvel-folder'));
+      window.Module.addRunDependency('korvel-folder');
+      folder.load().then(() => window.Module.removeRunDependency('korvel-folder'));
     }],
     onRuntimeInitialized() { state.started = true; panels.listFiles(); },
     print: (text) => console.log(text),
