@@ -61,6 +61,8 @@ window.Module = (function () {
     transcript: [],
     ended: false,
     started: false,
+    // The program's model differs from what F loaded or DF last saved.
+    modelUnsaved: false,
     // Milliseconds a run spent away in the browser's turns and drawing, and when
     // the program last began to wait for input (performance.now()), for the
     // benchmark: all measured here, so that its own polling counts for nothing.
@@ -105,16 +107,19 @@ window.Module = (function () {
     removeFile: (name) => folder.remove(name),
     codePageName: () => codePage,
     codePageLetters(text) { letters = text; },
+    modelUnsaved(unsaved) { state.modelUnsaved = unsaved; },
     ended() {
       state.ended = true;
+      state.modelUnsaved = false;
       element('ended').hidden = false;
       element('start-again').focus();
     },
   };
 
-  // A file on its way to storage would be lost with the page: the browser asks first.
+  // A file on its way to storage, or a model no file keeps, would be lost with
+  // the page: the browser asks first.
   window.addEventListener('beforeunload', (event) => {
-    if (folder.saved()) return;
+    if (folder.saved() && !state.modelUnsaved) return;
     event.preventDefault();
     event.returnValue = '';
   });

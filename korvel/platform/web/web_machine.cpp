@@ -11,11 +11,16 @@ WebMachine::WebMachine(CodePage page)
                  printer_.flush();
                }),
       files_(page),
-      machine_{console_, printer_, serial_, video_, files_, calendar_} {
+      machine_{console_, printer_,  serial_,       video_,
+               files_,   calendar_, kMemorySizeKb, &unsaved_model_} {
   std::string letters;
   for (int byte = 0x80; byte <= 0xff; ++byte)
     letters += utf8_of(page, static_cast<unsigned char>(byte));
   page::show_code_page_letters(letters);
+}
+
+void PageUnsavedModelNotice::model_unsaved(bool unsaved) {
+  page::model_unsaved(unsaved);
 }
 
 WebMachine::~WebMachine() {
