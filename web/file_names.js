@@ -12,8 +12,9 @@ window.korvelFileNames = (function () {
   const ESCAPED = /%([0-9A-F]{2})/g;
 
   // A name as typed (letters) in storage form, and back.
-  const stored = (name) => name.replace(/[%\x00-\x1f\x7f]/g,
-    (c) => `%${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0')}`);
+  const escaped = (c) => c === '%' || c.charCodeAt(0) < 0x20 || c.charCodeAt(0) === 0x7f;
+  const stored = (name) => [...name].map((c) => (escaped(c)
+    ? `%${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0')}` : c)).join('');
   const shown = (storedName) => storedName.replace(ESCAPED, (all, hex) => String.fromCharCode(parseInt(hex, 16)));
 
   // `letters()` gives the code page's letters for bytes 80h to FFh.

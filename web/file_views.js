@@ -1,18 +1,19 @@
 // KORVEL's page: what the files panel makes of a folder's file besides its
 // bytes. A plotter stream downloads as the SVG picture of korvel-hpgl2svg, a
 // results file as the CSV of korvel-results (both by the tools' own code in
-// converters_wasm.js, loaded the first time it is needed) and the printer's
-// file opens as text through the page's code page. Loaded before korvel.js.
+// converters_wasm.js, run in a worker) and the printer's file opens as text
+// through the page's code page, in slices on the page. Loaded after
+// converter_call.js and before korvel.js.
 'use strict';
 
 window.korvelFileViews = (function () {
-  const PRINTER_FILE = 'KORVEL.PRN';
+  const PRINTER_FILE = window.korvelNames.kPrinterFile;
   const PLOTTER_STREAM = /\.PLT$/i;  // KORVEL.PLT, or one uploaded
   // Model files are never results files; a results file has the name the
   // user gave the SF run, so every other file is offered as one.
   const MODEL_FILE = /\.MOD$/i;
-  const HEADER_SIZE = 8;
-  const encoder = new TextEncoder();
+  // The printout is shown in slices of about this many bytes.
+  const PRINTOUT_SLICE = 64 * 1024;
   const decoder = new TextDecoder();
 
   let converters = null;
@@ -31,32 +32,40 @@ window.korvelFileViews = (function () {
     return converters;
   };
 
-  // `bytes` in the module's memory with a NUL after them, or 0.
-  const place = (module, bytes) => {
-    const at = module._malloc(bytes.length + 1);
-    if (at === 0) return 0;
-    module.HEAPU8.set(bytes, at);
-    module.HEAPU8[at + bytes.length] = 0;
-    return at;
-  };
-  // One of the module's functions on a text and a file's bytes: whether it
-  // was done, and its output or the tool's message.
-  const convert = (functionName, text, bytes) => loadConverters().then((module) => {
-    const textAt = place(module, encoder.encode(text));
-    const bytesAt = place(module, bytes);
+  // A conversion on the page: for slices short enough to take a moment.
+  const convert = (functionName, text, bytes) => loadConverters()
+    .then((module) => window.korvelConverterCall(module, functionName, text, bytes));
+  // A whole file's conversion, in a worker so that the page stays alive; on
+  // the page where no worker can start (a page opened from disk).
+  const convertAway = (functionName, text, bytes) => new Promise((resolve, reject) => {
+    const onPage = () => convert(functionName, text, bytes).then(resolve, reject);
+    let worker;
     try {
-      const answer = textAt && bytesAt ? module[functionName](textAt, bytesAt, bytes.length) : 0;
-      if (answer === 0) throw new Error('not enough memory for the conversion');
-      const size = module.HEAPU32[(answer + 4) >> 2];
-      const output = module.HEAPU8.slice(answer + HEADER_SIZE, answer + HEADER_SIZE + size);
-      const done = module.HEAPU8[answer] === 1;
-      module._free(answer);
-      return { done, output };
-    } finally {
-      module._free(textAt);
-      module._free(bytesAt);
+      worker = new Worker('converters_worker.js');
+    } catch (error) {
+      onPage();
+      return;
     }
+    worker.onmessage = ({ data }) => {
+      worker.terminate();
+      if (data.error) reject(new Error(data.error)); else resolve(data);
+    };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      worker.terminate();
+      onPage();
+    };
+    worker.postMessage({ functionName, text, bytes });
   });
+  // The end of the next printout slice from `from`: just after a line end
+  // where the slice holds one, so that no line is cut in two.
+  const sliceEnd = (bytes, from) => {
+    const end = Math.min(bytes.length, from + PRINTOUT_SLICE);
+    if (end === bytes.length) return end;
+    const lineEnd = bytes.lastIndexOf(0x0a, end - 1);
+    return lineEnd >= from ? lineEnd + 1 : end;
+  };
+  const nextTurn = () => new Promise((resume) => setTimeout(resume, 0));
 
   const renamed = (name, extension) => name.replace(/\.[^.]*$/, '') + extension;
 
@@ -67,26 +76,65 @@ window.korvelFileViews = (function () {
     const printout = document.getElementById('printout');
     const printoutName = document.getElementById('printout-name');
     const printoutText = document.getElementById('printout-text');
+    // Counts the printouts opened; a slice of an earlier one is dropped.
+    let printouts = 0;
     document.getElementById('printout-close').addEventListener('click', () => {
+      printouts += 1;
       printout.hidden = true;
       page.closed();
     });
     const failed = (name) => (error) => page.status(`${name}: ${error.message}`);
 
+    // Says each second how long a conversion has run; the answer stops it.
+    const ticking = (name) => {
+      const began = performance.now();
+      const say = () => page.status(`${name}: converting, ${Math.round((performance.now() - began) / 1000)} s`);
+      say();
+      const timer = setInterval(say, 1000);
+      return () => clearInterval(timer);
+    };
     const downloadConverted = (name, functionName, extension, type) => {
-      convert(functionName, name, page.read(name)).then(({ done, output }) => {
+      const stop = ticking(name);
+      convertAway(functionName, name, page.read(name)).then(({ done, output }) => {
+        stop();
         if (!done) { page.status(decoder.decode(output)); return; }
         page.download(renamed(name, extension), output, type);
         page.status(`${name} converted to ${renamed(name, extension)}.`);
-      }).catch(failed(name));
+      }).catch((error) => { stop(); failed(name)(error); });
     };
+    // A slice at a time, each in a block of its own (so that the browser lays
+    // out only the new one), with the browser's turn between slices; the
+    // text is marked busy until the last slice is in.
     const showPrintout = (name) => {
-      convert('_korvel_printout_text', page.codePage(), page.read(name)).then(({ output }) => {
-        printoutName.textContent = name;
-        printoutText.textContent = decoder.decode(output);
-        printout.hidden = false;
-        printout.scrollTop = 0;
-      }).catch(failed(name));
+      printouts += 1;
+      const shown = printouts;
+      const bytes = page.read(name);
+      printoutName.textContent = name;
+      printoutText.replaceChildren();
+      printoutText.setAttribute('aria-busy', 'true');
+      printout.hidden = false;
+      printout.scrollTop = 0;
+      const showFrom = (from) => {
+        if (shown !== printouts) return undefined;
+        if (from >= bytes.length) {
+          printoutText.removeAttribute('aria-busy');
+          return undefined;
+        }
+        const to = sliceEnd(bytes, from);
+        return convert('_korvel_printout_text', page.codePage(), bytes.subarray(from, to)).then(({ output }) => {
+          if (shown !== printouts) return undefined;
+          const block = document.createElement('div');
+          block.textContent = decoder.decode(output);
+          printoutText.append(block);
+          if (to < bytes.length) page.status(`${name}: ${Math.floor((100 * to) / bytes.length)} % shown`);
+          else if (from > 0) page.status(`${name} shown.`);
+          return nextTurn().then(() => showFrom(to));
+        });
+      };
+      Promise.resolve(showFrom(0)).catch((error) => {
+        printoutText.removeAttribute('aria-busy');
+        failed(name)(error);
+      });
     };
 
     // The buttons a file's row gets besides download and delete: label, kind, action.

@@ -19,7 +19,7 @@ window.korvelFolder = (function () {
   const FILE_MODE = 0o100666;
   // Earlier versions left their writers' temporary files in storage under this
   // prefix; a file this version stores carries STORED_BY and is never one.
-  const OLD_TEMPORARY = '.korvel-tmp-';
+  const OLD_TEMPORARY = window.korvelNames.kTemporaryPrefix;
   const STORED_BY = 'korvel-page';
   const CHANNEL = 'korvel-folder';
 

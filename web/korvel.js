@@ -4,7 +4,7 @@
 // its settings from the Module object made here.
 'use strict';
 
-var Module = (function () {
+window.Module = (function () {
   const CODE_PAGES = ['437', 'mik', '866'];
 
   const element = (id) => document.getElementById(id);
@@ -66,6 +66,8 @@ var Module = (function () {
     transcript: [],
     ended: false,
     started: false,
+    // The program's model differs from what F loaded or DF last saved.
+    modelUnsaved: false,
     // Milliseconds a run spent away in the browser's turns and drawing, and when
     // the program last began to wait for input (performance.now()), for the
     // benchmark: all measured here, so that its own polling counts for nothing.
@@ -81,7 +83,7 @@ var Module = (function () {
     },
     nextKey: terminal.nextKey,
     lineSize: terminal.lineSize,
-    takeLine(address, size) { Module.HEAPU8.set(terminal.takeLine().subarray(0, size), address); },
+    takeLine(address, size) { window.Module.HEAPU8.set(terminal.takeLine().subarray(0, size), address); },
     waitForInput() {
       return terminal.waitForInput(() => { spent.waitedAt = performance.now(); });
     },
@@ -100,12 +102,12 @@ var Module = (function () {
       spent.drawing += performance.now() - began;
     },
     fileSize(name) { return folder.has(name) ? folder.read(name).length : -1; },
-    copyFile(name, address) { Module.HEAPU8.set(folder.read(name), address); },
+    copyFile(name, address) { window.Module.HEAPU8.set(folder.read(name), address); },
     namesSize() {
       listedNames = encoder.encode(folder.names().map((name) => `${name}\0`).join(''));
       return listedNames.length;
     },
-    copyNames(address) { Module.HEAPU8.set(listedNames, address); },
+    copyNames(address) { window.Module.HEAPU8.set(listedNames, address); },
     storeFile(name, bytes, append) { return append ? folder.append(name, bytes) : folder.put(name, bytes); },
     removeFile: (name) => folder.remove(name),
     codePageName: () => codePage,
@@ -113,18 +115,21 @@ var Module = (function () {
       if (letters !== '' && text !== letters) terminal.recode(letters, text);
       letters = text;
     },
+    modelUnsaved(unsaved) { state.modelUnsaved = unsaved; },
     ended() {
       // The program's last words are held like any output: shown now.
       terminal.drawn();
       state.ended = true;
+      state.modelUnsaved = false;
       element('ended').hidden = false;
       element('start-again').focus();
     },
   };
 
-  // A file on its way to storage would be lost with the page: the browser asks first.
+  // A file on its way to storage, or a model no file keeps, would be lost with
+  // the page: the browser asks first.
   window.addEventListener('beforeunload', (event) => {
-    if (folder.saved()) return;
+    if (folder.saved() && !state.modelUnsaved) return;
     event.preventDefault();
     event.returnValue = '';
   });
@@ -135,8 +140,8 @@ var Module = (function () {
     korvelPage: page,
     // The folder is read before the program starts.
     preRun: [() => {
-      Module.addRunDependency('korvel-folder');
-      folder.load().then(() => Module.removeRunDependency('korvel-folder'));
+      window.Module.addRunDependency('korvel-folder');
+      folder.load().then(() => window.Module.removeRunDependency('korvel-folder'));
     }],
     onRuntimeInitialized() { state.started = true; panels.listFiles(); },
     print: (text) => console.log(text),

@@ -4,6 +4,7 @@
 #include "korvel/platform/calendar.h"
 #include "korvel/platform/console.h"
 #include "korvel/platform/files.h"
+#include "korvel/platform/model_notice.h"
 #include "korvel/platform/video.h"
 
 namespace korvel::platform {
@@ -22,6 +23,8 @@ struct Machine {
   FileStore& files;
   Calendar& calendar;
   int memory_kb = kMemorySizeKb;
+  // None where nothing can close the program under the user.
+  UnsavedModelNotice* unsaved_model = nullptr;
 };
 
 }  // namespace korvel::platform

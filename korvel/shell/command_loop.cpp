@@ -2,6 +2,7 @@
 
 #include "korvel/shell/command_table.h"
 #include "korvel/shell/file_dialogues.h"
+#include "korvel/shell/model_keeping.h"
 #include "korvel/shell/program.h"
 #include "korvel/shell/run_preparation.h"
 #include "korvel/shell/start_menu.h"
@@ -19,6 +20,7 @@ void command_loop(Program& program) {
     } else {
       program.text.message("\r\n\n\nGIVE COMMAND(H=HELP): ");
       close_dat_file(program);
+      tell_unsaved_model(program);
       program.shell.command_line = program.text.read_line(kCommandLineMax);
     }
     execute_command(program);

@@ -9,6 +9,7 @@
 #include "korvel/output/results_file.h"
 #include "korvel/shell/file_dialogues.h"
 #include "korvel/shell/file_names.h"
+#include "korvel/shell/model_keeping.h"
 #include "korvel/shell/program.h"
 #include "korvel/text/number_text.h"
 #include "korvel/text/text_io.h"
@@ -104,6 +105,7 @@ bool load_model_file(Program& program) {
     return false;
   }
   sort_model(model, program.text);
+  note_model_kept(program);
   return true;
 }
 
@@ -150,7 +152,10 @@ void save_model(Program& program) {
     if (file.outcome != CreatedFile::Outcome::kCreated) continue;
     // A failed write says so and asks for the name again; the half file is
     // not kept and an earlier file of that name stays as it was.
-    if (write_model(program.model, *file.writer)) return;
+    if (write_model(program.model, *file.writer)) {
+      note_model_kept(program);
+      return;
+    }
     io.message(output::kDiskFullMessage);
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace korvel {
 
@@ -28,6 +30,8 @@ struct ShellState {
 
   // The name last typed in the model file dialogue; shown in listing headings.
   std::string model_file_name;
+  // The model's image as F last loaded it or DF last saved it.
+  std::vector<std::uint8_t> kept_model;
 
   ShellMode mode = ShellMode::kStartMenu;
 

@@ -2,6 +2,7 @@
 
 #include "korvel/shell/model_commands.h"
 #include "korvel/shell/model_files.h"
+#include "korvel/shell/model_keeping.h"
 #include "korvel/shell/program.h"
 #include "korvel/text/text_io.h"
 
@@ -21,6 +22,7 @@ bool choose_model_source(Program& program) {
   program.text.message(kBanner);
   program.text.message(kMenu);
   program.run.noise_mode = sim::NoiseMode::kRestart;
+  tell_unsaved_model(program);
   program.shell.command_line = program.text.read_line(kCommandLineMax);
   switch (reduced(program.shell.command_char(0))) {
     case 'K':

@@ -50,5 +50,7 @@ def browser(profile, downloads):
                  "--window-size=1400,900", f"--user-data-dir={profile}"):
         options.add_argument(flag)
     options.binary_location = "/usr/bin/chromium"
+    # A page that holds unsaved work asks before a reload; the tests leave it.
+    options.set_capability("unhandledPromptBehavior", "accept")
     options.add_experimental_option("prefs", {"download.default_directory": str(downloads)})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)

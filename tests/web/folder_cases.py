@@ -94,6 +94,12 @@ class Folder:
     def status(self):
         return self.run("return document.getElementById('status').textContent")
 
+    def leaving_asks(self):
+        """Whether the page asks before it is left: its beforeunload handler's answer
+        (WebDriver accepts the browser's own dialog unseen)."""
+        return self.run("const leaving = new Event('beforeunload', {cancelable: true});"
+                        " window.dispatchEvent(leaving); return leaving.defaultPrevented;")
+
     def new_tab(self):
         self.driver.switch_to.new_window("tab")
         self.driver.get(self.address)
@@ -300,6 +306,26 @@ def without_storage(page):
     return runs
 
 
+def asked_before_leaving_a_model(page):
+    """The page asks before it is left while the model differs from what DF saved or F
+    loaded, never for an empty one; a reload the user has touched still goes on."""
+    empty_asks = page.leaving_asks()
+    page.model(1)
+    typed_asks = page.leaving_asks()
+    page.driver.find_element(By.ID, "terminal").click()
+    reloaded = page.open()
+    page.model(1)
+    page.type_and_wait("DF\nX.MOD\n")
+    saved_asks = page.leaving_asks()
+    page.type_and_wait("CT\n0.05,20\n")
+    edited_asks = page.leaving_asks()
+    page.open()
+    page.type_and_wait("F\nX.MOD\n")
+    loaded_asks = page.leaving_asks()
+    return (not empty_asks and typed_asks and reloaded and not saved_asks and edited_asks
+            and not loaded_asks)
+
+
 def whole_folder_as_zip(page, downloads, examples):
     """"Download all" gives every file in one .zip; the panel shows the room used."""
     page.model(1)
@@ -335,6 +361,7 @@ def run_folder_cases(driver, address, korvel, work, examples):
         ("the panel takes the names DF takes", lambda: panel_names(page, work)),
         ("the printer's file deleted in the panel is made again", lambda: printer_file_deleted(page)),
         ("without storage the program runs, and the page says so", lambda: without_storage(page)),
+        ("a reload asks while a model is unsaved, not after DF", lambda: asked_before_leaving_a_model(page)),
         ("the whole folder downloads as one zip", lambda: whole_folder_as_zip(page, work / "downloads", examples)),
     ]
     for what, case in cases:

@@ -249,7 +249,8 @@ def pasted_session_and_its_files(driver, address, work, downloads):
         check(made != b"" and downloaded(driver, name, downloads, kind, saved_as) == made,
               f"{name} downloads as {saved_as} as {tool} writes it")
     driver.find_element(By.CSS_SELECTOR, 'tr[data-name="KORVEL.PRN"] button.text').click()
-    wait_for(driver, "!document.getElementById('printout').hidden", 10)
+    wait_for(driver, "!document.getElementById('printout').hidden &&"
+             " !document.getElementById('printout-text').hasAttribute('aria-busy')", 10)
     shown = driver.execute_script("return document.getElementById('printout-text').textContent")
     printed = (folder / "KORVEL.PRN").read_bytes().decode("cp437")
     check(undated(shown) == undated(printed), "the printout opens as text")
@@ -289,6 +290,56 @@ def block_reference_searchable(driver):
     search.send_keys(" ")
 
 
+# Each line of the large printout holds code-page letters too.
+PRINTOUT_LINE = b"  1.0000000E+00  2.5000000E-01 \xb3 \xc4\xc4 \x8e \xe1\r\n"
+# A plotter stream of about 4 MB (an SVG of about 9 MB).
+LARGE_PLOTTER_STREAM = b"IN;SP1;" + b"PU100,100;PD200,200,300,100;" * 150000
+
+
+def watch_timer(driver):
+    """From now on the page notes the longest wait of a 20 ms timer, and each status."""
+    driver.execute_script(
+        "window.gaps = {last: performance.now(), worst: 0, said: new Set()};"
+        "window.gaps.timer = setInterval(() => { const now = performance.now();"
+        " gaps.worst = Math.max(gaps.worst, now - gaps.last); gaps.last = now;"
+        " gaps.said.add(document.getElementById('status').textContent); }, 20);")
+
+
+def timer_watched(driver):
+    """The longest wait of the timer and the statuses seen; the watch ends."""
+    return driver.execute_script("clearInterval(gaps.timer); return [gaps.worst, [...gaps.said]]")
+
+
+def long_work_keeps_the_page_alive(driver, address, work, downloads):
+    """An 8 MB printout opened as text and a 4 MB plotter stream converted to SVG come
+    out whole, their progress said, while the page answers a timer within 250 ms."""
+    printed = PRINTOUT_LINE * (8 * 1024 * 1024 // len(PRINTOUT_LINE))
+    empty_folder(driver)
+    open_page(driver, address)
+    upload(driver, {"KORVEL.PRN": printed, "BIG.PLT": LARGE_PLOTTER_STREAM}, work / "long-work")
+    wait_for(driver, "document.querySelector('tr[data-name=\"BIG.PLT\"] button.svg') !== null")
+
+    watch_timer(driver)
+    driver.find_element(By.CSS_SELECTOR, 'tr[data-name="KORVEL.PRN"] button.text').click()
+    shown = wait_for(driver, "!document.getElementById('printout').hidden &&"
+                     " !document.getElementById('printout-text').hasAttribute('aria-busy')", 120)
+    worst, said = timer_watched(driver)
+    text = driver.execute_script("return document.getElementById('printout-text').textContent")
+    check(shown and text == printed.decode("cp437"), "a large printout opens as text, whole")
+    check(any(line.endswith("% shown") for line in said), "the printout's progress is said")
+    check(worst < 250, f"the page answered a timer within {worst:.0f} ms while the printout opened")
+    driver.find_element(By.ID, "printout-close").click()
+
+    watch_timer(driver)
+    svg = downloaded(driver, "BIG.PLT", downloads, "svg", "BIG.svg")
+    wait_for(driver, "document.getElementById('status').textContent === 'BIG.PLT converted to BIG.svg.'")
+    worst, said = timer_watched(driver)
+    check(svg == tool_run("korvel-hpgl2svg", "BIG.PLT", work / "long-work").stdout,
+          "a large plotter stream downloads as korvel-hpgl2svg draws it")
+    check(any(line.startswith("BIG.PLT: converting") for line in said), "the conversion's progress is said")
+    check(worst < 250, f"the page answered a timer within {worst:.0f} ms while it converted")
+
+
 def main():
     work = pathlib.Path(tempfile.mkdtemp(prefix="korvel-web-test-"))
     server = serve(WEB)
@@ -310,6 +361,7 @@ def main():
         run_input_cases(driver, address, KORVEL)
         pasted_session_and_its_files(driver, address, work, downloads)
         code_page_changed_mid_session(driver, address, work)
+        long_work_keeps_the_page_alive(driver, address, work, downloads)
         written_before = []
 
         for number, (name, keys, inputs, line_by_line) in enumerate(SESSIONS):

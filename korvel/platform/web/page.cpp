@@ -44,6 +44,9 @@ EM_JS(void, korvel_page_code_page_name, (char* buffer, int size), {
 EM_JS(void, korvel_page_show_code_page_letters, (const char* letters), {
   Module.korvelPage.codePageLetters(UTF8ToString(letters));
 });
+EM_JS(void, korvel_page_model_unsaved, (int unsaved), {
+  Module.korvelPage.modelUnsaved(unsaved !== 0);
+});
 EM_JS(void, korvel_page_ended, (), { Module.korvelPage.ended(); });
 // clang-format on
 
@@ -126,6 +129,9 @@ std::string code_page_name() {
 }
 void show_code_page_letters(const std::string& letters) {
   korvel_page_show_code_page_letters(letters.c_str());
+}
+void model_unsaved(bool unsaved) {
+  korvel_page_model_unsaved(unsaved ? 1 : 0);
 }
 void ended() {
   korvel_page_ended();

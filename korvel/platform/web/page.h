@@ -39,6 +39,9 @@ std::string code_page_name();
 // The letters of the program's code page for bytes 80h to FFh, as UTF-8, so
 // that the page takes only file names the program can type.
 void show_code_page_letters(const std::string& letters);
+// Whether the program's model holds work no model file keeps; the page asks
+// before it is closed while it does.
+void model_unsaved(bool unsaved);
 // The program has ended.
 void ended();
 

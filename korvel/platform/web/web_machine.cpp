@@ -28,8 +28,12 @@ WebMachine::WebMachine(CodePage page)
             show_letters(chosen);
           }),
       files_(page),
-      machine_{console_, printer_, serial_, video_, files_, calendar_} {
+      machine_{console_, printer_, serial_, video_, files_, calendar_, kMemorySizeKb, &unsaved_model_} {
   show_letters(page);
+}
+
+void PageUnsavedModelNotice::model_unsaved(bool unsaved) {
+  page::model_unsaved(unsaved);
 }
 
 WebMachine::~WebMachine() {

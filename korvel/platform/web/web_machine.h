@@ -12,6 +12,12 @@
 
 namespace korvel::platform {
 
+// Hands the program's word on its model to the page.
+class PageUnsavedModelNotice : public UnsavedModelNotice {
+ public:
+  void model_unsaved(bool unsaved) override;
+};
+
 // The machine in a web page: the page's terminal and canvas, the folder kept
 // in the browser's storage as the current directory, the printer and plotter
 // files in it and the browser's date.
@@ -31,6 +37,7 @@ class WebMachine {
   WebConsole console_;
   WebFileStore files_;
   LocalCalendar calendar_;
+  PageUnsavedModelNotice unsaved_model_;
   Machine machine_;
 };
 
