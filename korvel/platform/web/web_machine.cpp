@@ -28,7 +28,8 @@ WebMachine::WebMachine(CodePage page)
             show_letters(chosen);
           }),
       files_(page),
-      machine_{console_, printer_, serial_, video_, files_, calendar_, kMemorySizeKb, &unsaved_model_} {
+      machine_{console_, printer_,  serial_,       video_,
+               files_,   calendar_, kMemorySizeKb, &unsaved_model_} {
   show_letters(page);
 }
 
