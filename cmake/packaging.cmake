@@ -3,7 +3,7 @@ include(GNUInstallDirs)
 
 set(korvel_programs korvel pelira)
 # The converters come with their own targets; install them where they exist.
-foreach(converter korvel-results korvel-hpgl2svg korvel-diagram korvel-printout)
+foreach(converter korvel-results korvel-hpgl2svg korvel-diagram korvel-printout korvel-handout)
   if(TARGET ${converter})
     list(APPEND korvel_programs ${converter})
   endif()

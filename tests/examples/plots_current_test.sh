@@ -17,24 +17,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-# The heading holds the day of the run; a fixed one keeps the titles stable.
-fixed_date='12  17  26'
 
+"$(dirname "$0")/lesson_results.sh" "$korvel" "$source" "$work" || failures=$?
 for model in "$source"/examples/*.MOD; do
   name=$(basename "$model" .MOD)
-  keys=$plots/$name.keys
-  [ -f "$keys" ] || { fail "examples/plots/$name.keys is missing"; continue; }
-  rm -rf "$work/run" && mkdir "$work/run"
-  # The lessons' data files too: a DAT block replays one.
-  for file in "$source"/examples/*.MOD "$source"/examples/*.RES; do
-    [ -f "$file" ] && cp "$file" "$work/run/"
-  done
-  (cd "$work/run" && timeout 30 "$korvel" --display=none < "$keys" > "$work/$name.out")
-  status=$?
-  [ $status -eq 0 ] || { fail "$name: korvel exit code $status"; continue; }
-  res=$work/run/$name.RES
-  [ -s "$res" ] || { fail "$name: the session wrote no $name.RES"; continue; }
-  printf '%s' "$fixed_date" | dd of="$res" bs=1 seek=24 conv=notrunc 2>/dev/null
+  res=$work/$name.RES
+  [ -s "$res" ] || continue
   timeout 30 "$results" "$res" --svg > "$work/$name.svg" ||
     { fail "korvel-results refused $name.RES"; continue; }
   if [ "$write" = --write ]; then

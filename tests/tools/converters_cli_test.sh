@@ -136,6 +136,21 @@ expect "results model" 0 '' "$results" "$work/good.res" --svg --model "$model" -
 grep -q '>A &lt;b&gt;</text>' "$work/out" || fail "results model: the title"
 expect "results title alone" 2 "needs a value" "$results" "$work/good.res" --svg --title
 expect "results title for CSV" 2 "need --svg" "$results" "$work/good.res" --title T
+# Two runs overlaid, the legend naming each file; the CSV takes one file, and
+# a refused second file is named.
+sed 's/       5/       7/' "$work/good.res" > "$work/other.res"
+expect "results overlaid" 0 '' "$results" "$work/good.res" "$work/other.res" --svg --model "$model"
+for legend in "good.res: block 5" "other.res: block 7"; do
+  grep -q ">$work/$legend</text>" "$work/out" || fail "results overlaid: no legend $legend"
+done
+[ "$(grep -c '<path fill="none" stroke-width="1.5" [^>]* d="M[0-9.]* [0-9.]* L' "$work/out")" -eq 2 ] ||
+  fail "results overlaid: not two curves"
+expect "results overlaid pdf" 0 '' "$results" "$work/good.res" "$work/other.res" --format=pdf
+[ "$(grep -ac '/Type /Page\b' "$work/out")" -eq 1 ] || fail "results overlaid pdf: not one page"
+expect "results overlaid refused" 1 'comma.res: not a results file: record 3' \
+  "$results" "$work/good.res" "$work/comma.res" --svg
+expect "results two for CSV" 2 "the CSV table takes one results file" \
+  "$results" "$work/good.res" "$work/other.res"
 # The plot as PDF and PNG: the SVG's picture, one page over every pass.
 "$results" "$work/good.res" --svg --model "$model" > "$work/plot.svg"
 expect "results svg format" 0 '' "$results" "$work/good.res" --format=svg --model "$model"

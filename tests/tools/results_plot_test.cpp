@@ -270,6 +270,54 @@ TEST(ResultsPlot, TheModelNamesRangesAndStepsTheCurves) {
   EXPECT_NE(lines[1][2].second, lines[1][1].second);
 }
 
+// Two runs overlaid: each file's curve drawn from its own rows in a style of
+// its own, the legend naming the file; the axes cover both; the model names
+// the curves of every file.
+TEST(ResultsPlot, SeveralFilesAreOverlaidEachCurveNamedByItsFile) {
+  const std::string a = heading_named("A.MOD", {"     0 ", "     6 "}) +
+                        row({column(0), column(0)}) + row({column(10), column(1)});
+  const std::string b = heading_named("B.MOD", {"     0 ", "     6 ", "     7 "}) +
+                        row({column(0), column(2), column(1)}) +
+                        row({column(5), column(4), column(3)});
+  const std::vector<std::string_view> inputs{a, b};
+  struct Case {
+    bool with_model;
+    std::vector<std::string> legend;
+  };
+  const Case cases[] = {
+      {false, {"a.res: block 6", "b&amp;.res: block 6", "b&amp;.res: block 7"}},
+      {true, {"a.res: 6 SUM oven", "b&amp;.res: 6 SUM oven", "b&amp;.res: block 7"}},
+  };
+  for (const Case& c : cases) {
+    PlotOptions options;
+    options.files = {"a.res", "b&.res"};
+    if (c.with_model) {
+      options.model.emplace().entries[1] = model_entry(6, "6 SUM oven", 0, 4);
+    }
+    ResultsPlot converter(CodePage::k437, options);
+    const auto svg = convert_bytes(inputs, converter);
+    ASSERT_TRUE(svg) << converter.refusal();
+    EXPECT_EQ(legend(*svg), c.legend) << c.with_model;
+    EXPECT_EQ(matches(*svg, "font-size=\"16\">([^<]*)</text>"),
+              std::vector<std::string>{"A.MOD  12/1/84, B.MOD  12/1/84"});
+    const auto styles = data_lines(*svg);
+    ASSERT_EQ(styles.size(), 3u) << *svg;
+    EXPECT_NE(styles[0], styles[1]) << "the same entry of two files alike";
+    const auto lines = data_points(*svg);
+    ASSERT_EQ(lines.size(), 3u);
+    // X over 0..10 from both files: file B's last point at 5 is mid-way.
+    EXPECT_EQ(lines[0].size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].back().first, 620);
+    EXPECT_DOUBLE_EQ(lines[1].back().first, 355);
+    EXPECT_EQ(lines[2].size(), 2u);
+  }
+  // Without the model one axis takes every file's values: B's 4 at the top.
+  ResultsPlot shared(CodePage::k437, PlotOptions{"", std::nullopt, {"a", "b"}});
+  const auto svg = convert_bytes(inputs, shared);
+  ASSERT_TRUE(svg);
+  EXPECT_DOUBLE_EQ(data_points(*svg)[1].back().second, 60);
+}
+
 // The model file's plot entries, as the plot uses them.
 TEST(PlotModel, NamesTheBlocksAndKnowsWhichStep) {
   std::ifstream in(std::filesystem::path(KORVEL_EXAMPLES_DIR) / "COUNTER.MOD", std::ios::binary);

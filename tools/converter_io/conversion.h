@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,11 @@ class TwoPassConverter {
   virtual bool write_end(std::string& out) = 0;
   // After write_end(): true to write from the input's beginning once more.
   virtual bool another_pass() { return false; }
+  // For several inputs: each is checked in turn, begin_check() before its
+  // pass and check_end() after it; each write pass reads the input that
+  // write_input() names when the pass begins.
+  virtual void begin_check(std::size_t /*input*/) {}
+  virtual std::size_t write_input() const { return 0; }
   // Why the input was refused, any input bytes in it shown by printable().
   virtual std::string refusal() const = 0;
 };
@@ -29,10 +36,23 @@ class TwoPassConverter {
 // cannot be read, a refused input, lost output) is said on standard error
 // after "TOOL: " and ends with exit code 1; else the exit code is 0.
 int convert(std::string_view tool, const std::string& path, TwoPassConverter& converter);
+// The same for several files read by one converter; a failure names its file.
+int convert(std::string_view tool, std::span<const std::string> paths, TwoPassConverter& converter);
+
+// The same into memory, for output that stays small whatever the inputs (a
+// plot): the output, or the failure as convert() says it without "TOOL: ".
+struct FileConversion {
+  bool ok = false;
+  std::string output;
+  std::string error;
+};
+FileConversion convert_files(std::span<const std::string> paths, TwoPassConverter& converter);
 
 // The output for an input held whole in memory (for tests), or nothing
 // when the converter refused it.
 std::optional<std::string> convert_bytes(std::string_view input, TwoPassConverter& converter);
+std::optional<std::string> convert_bytes(std::span<const std::string_view> inputs,
+                                         TwoPassConverter& converter);
 
 // What convert() makes of the file `name` whose bytes are held in memory
 // (for the web page, which has no files to name): the output, or the line

@@ -6,7 +6,8 @@ namespace korvel::diagram {
 
 // The key at the foot of every diagram, an HTML-like label: what a double
 // border, a dashed box, the signs, a heavy border and the plot entries' tags
-// mean.
-std::string diagram_key();
+// mean. A narrow key puts them in three lines, for a picture that must fit
+// the width of a page.
+std::string diagram_key(bool narrow = false);
 
 }  // namespace korvel::diagram

@@ -56,11 +56,11 @@ void statement(std::string& out, std::string_view subject, const Attributes& att
   out += "];\n";
 }
 
-std::string caption(const std::string& title) {
+std::string caption(const std::string& title, bool narrow_key) {
   std::string label = "<TABLE BORDER=\"0\" CELLSPACING=\"4\"><TR><TD>";
   label += title;
   label += "</TD></TR><TR><TD>";
-  label += diagram_key();
+  label += diagram_key(narrow_key);
   label += "</TD></TR></TABLE>";
   return label;
 }
@@ -69,7 +69,7 @@ std::string caption(const std::string& title) {
 // The picture's label, at its foot as a figure's caption: the title over the
 // key. (A cluster holding the title above the blocks would bend the loops'
 // arrows out of their way.)
-std::string defaults(const std::string& title) {
+std::string defaults(const std::string& title, bool narrow_key) {
   const std::string font(kFontName);
   std::string out;
   statement(out, "graph",
@@ -79,7 +79,7 @@ std::string defaults(const std::string& title) {
              {"labelloc", {"b"}},
              {"nodesep", {"0.3"}},
              {"ranksep", {"0.6"}},
-             {"label", {caption(title), true}}});
+             {"label", {caption(title, narrow_key), true}}});
   statement(out, "node",
             {{"shape", {"box"}},
              {"fontname", {font}},
@@ -169,9 +169,9 @@ void write_rows(std::string& out, const ModelGraph& graph, const Rows& rows) {
 std::string dot_of(const ModelGraph& graph, std::string_view title, platform::CodePage page,
                    const DotOptions& options) {
   std::string out = "digraph model {\n";
-  out += defaults(title_label(graph, title));
+  out += defaults(title_label(graph, title), options.narrow_key);
   const LoopAnalysis loops = analyse_loops(graph);
-  const Rows rows = rows_of(graph, loops, options.compact);
+  const Rows rows = rows_of(graph, loops, options.compact, options.width_limit);
   // Blocks by number, for an input's row.
   std::map<int, std::size_t> index;
   for (std::size_t i = 0; i < graph.blocks.size(); ++i) index.emplace(graph.blocks[i].number, i);

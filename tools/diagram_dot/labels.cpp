@@ -1,6 +1,7 @@
 #include "tools/diagram_dot/labels.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "korvel/model/catalogue.h"
 #include "korvel/text/number_text.h"
@@ -28,34 +29,42 @@ std::string tag_cell(int entry) {
   return cell;
 }
 
-namespace {
-
-std::string parameter_rows(const DiagramBlock& block) {
-  const std::string cell = "<TR><TD ALIGN=\"LEFT\">";
-  std::string rows;
+std::vector<std::string> parameter_texts(const DiagramBlock& block) {
+  std::vector<std::string> texts;
   const auto count = static_cast<int>(block.parameters.size());
   if (block.type == catalogue::kFnc) {
     for (int point = 0; 2 * point + 1 < count; ++point) {
       const std::string n = std::to_string(point + 1);
-      rows += cell;
-      rows += "X" + n + " = ";
-      rows += number_text(block.parameters[2 * point]);
-      rows += "   Y" + n + " = ";
-      rows += number_text(block.parameters[2 * point + 1]);
-      rows += "</TD></TR>";
+      std::string text = "X" + n;
+      text += " = ";
+      text += number_text(block.parameters[2 * point]);
+      text += "   Y" + n;
+      text += " = ";
+      text += number_text(block.parameters[2 * point + 1]);
+      texts.push_back(std::move(text));
     }
-    return rows;
+    return texts;
   }
   for (int k = 0; k < count; ++k) {
-    rows += cell + html_escaped(parameter_name(block.type, k)) + " = " +
-            number_text(block.parameters[static_cast<std::size_t>(k)]) + "</TD></TR>";
+    texts.push_back(parameter_name(block.type, k) + " = " +
+                    number_text(block.parameters[static_cast<std::size_t>(k)]));
+  }
+  return texts;
+}
+
+namespace {
+
+std::string parameter_rows(const DiagramBlock& block) {
+  std::string rows;
+  for (const std::string& text : parameter_texts(block)) {
+    rows += "<TR><TD ALIGN=\"LEFT\">" + html_escaped(text) + "</TD></TR>";
   }
   return rows;
 }
 
 }  // namespace
 
-std::string html_escaped(std::string_view utf8) {
+std::string valid_utf8(std::string_view utf8) {
   std::string out;
   platform::Utf8Decoder decoder;
   std::string pending;
@@ -66,14 +75,6 @@ std::string html_escaped(std::string_view utf8) {
     if (state == platform::Utf8Decoder::State::kMore) continue;
     if (state == platform::Utf8Decoder::State::kInvalid) {
       out += "\uFFFD";
-    } else if (c == '&' && pending.size() == 1) {
-      out += "&amp;";
-    } else if (c == '<' && pending.size() == 1) {
-      out += "&lt;";
-    } else if (c == '>' && pending.size() == 1) {
-      out += "&gt;";
-    } else if (c == '"' && pending.size() == 1) {
-      out += "&quot;";
     } else if (pending.size() == 1 && byte < 0x20) {
       out += ' ';
     } else {
@@ -82,6 +83,29 @@ std::string html_escaped(std::string_view utf8) {
     pending.clear();
   }
   if (!pending.empty()) out += "\uFFFD";
+  return out;
+}
+
+std::string html_escaped(std::string_view utf8) {
+  std::string out;
+  for (const char c : valid_utf8(utf8)) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
   return out;
 }
 

@@ -10,6 +10,10 @@
 
 namespace korvel::diagram {
 
+// `utf8` with each byte that is not UTF-8 as U+FFFD and control bytes as
+// blanks, so that no drawing library refuses it.
+std::string valid_utf8(std::string_view utf8);
+
 // Text for a Graphviz HTML-like label: the XML specials escaped; bytes that
 // are not UTF-8 become U+FFFD, so that a file name cannot break the label.
 std::string html_escaped(std::string_view utf8);
@@ -24,6 +28,10 @@ std::string number_text(Real value);
 // The tag of plot entry `entry` (0 X, 1 to 4 Y1 to Y4): its name and line in
 // its colour, boxed, a cell of an HTML-like table.
 std::string tag_cell(int entry);
+
+// A block's parameters as text, "NAME = VALUE" each, by the names of its
+// type's row (FNC's points as "X1 = ...   Y1 = ...").
+std::vector<std::string> parameter_texts(const DiagramBlock& block);
 
 // The HTML-like label of a block: number and type with the tags of the
 // plot entries that show it, its comment, then its parameters by name.

@@ -85,7 +85,7 @@ Extent picture_extent(const std::vector<Extent>& blocks, const std::vector<int>&
 
 }  // namespace
 
-Rows rows_of(const ModelGraph& graph, const LoopAnalysis& loops, bool compact) {
+Rows rows_of(const ModelGraph& graph, const LoopAnalysis& loops, bool compact, double width_limit) {
   const std::vector<int> rank = ranks_of(graph, loops);
   const int ranks = rank.empty() ? 0 : *std::max_element(rank.begin(), rank.end()) + 1;
   std::vector<Extent> blocks;
@@ -99,6 +99,13 @@ Rows rows_of(const ModelGraph& graph, const LoopAnalysis& loops, bool compact) {
       per_row = (ranks + rows - 1) / rows;
       const Extent cut = picture_extent(blocks, rank, ranks, per_row);
       if (std::max(cut.width, kCaptionWidth) <= kMaxAspect * (cut.height + kCaptionHeight)) break;
+    }
+  }
+  // A page's width: the fewest rows that keep within it.
+  if (width_limit > 0) {
+    for (int count = (ranks + per_row - 1) / per_row + 1;
+         per_row > 1 && picture_extent(blocks, rank, ranks, per_row).width > width_limit; ++count) {
+      per_row = (ranks + count - 1) / count;
     }
   }
   Rows rows;

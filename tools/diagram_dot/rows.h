@@ -12,13 +12,15 @@ namespace korvel::diagram {
 // two passes). Ranks are the longest path of forward inputs from the
 // sources; a picture estimated more than 1.5 times as wide as high, its
 // blocks more than 1.5 times as wide as the caption with its key, is cut into
-// the fewest rows that bring it within that shape.
+// the fewest rows that bring it within that shape. A width limit (points,
+// estimated) cuts it into at least as many rows as keep within it.
 struct Rows {
   int count = 1;
   std::vector<int> row;         // per block (as ModelGraph::blocks)
   std::vector<int> local_rank;  // per block, from 0 at its row's start
 };
 
-Rows rows_of(const ModelGraph& graph, const LoopAnalysis& loops, bool compact);
+Rows rows_of(const ModelGraph& graph, const LoopAnalysis& loops, bool compact,
+             double width_limit = 0);
 
 }  // namespace korvel::diagram

@@ -1,14 +1,16 @@
-// korvel-results FILE [--svg|--format=svg|pdf|png [--dpi=N] [--title TEXT]
+// korvel-results FILE... [--svg|--format=svg|pdf|png [--dpi=N] [--title TEXT]
 // [--model MODEL] [--codepage=PAGE]]: a results file written by SF as CSV, or
-// as a plot (SVG, PDF or PNG), on standard output.
+// one or more as a plot (SVG, PDF or PNG), on standard output.
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "korvel/platform/code_page.h"
 #include "tools/converter_io/conversion.h"
 #include "tools/converter_io/option_number.h"
+#include "tools/converter_io/printable.h"
 #include "tools/korvel_results/model_file_input.h"
 #include "tools/korvel_results/results_csv.h"
 #include "tools/korvel_results/results_plot.h"
@@ -19,13 +21,15 @@ namespace {
 constexpr std::string_view kTool = korvel::tools::kResultsTool;
 constexpr std::string_view kHelp =
     "Usage: korvel-results FILE > TABLE.csv\n"
-    "       korvel-results FILE --svg [--title TEXT] [--model MODEL]\n"
+    "       korvel-results FILE... --svg [--title TEXT] [--model MODEL]\n"
     "                      [--codepage=PAGE] > PLOT.svg\n"
-    "       korvel-results FILE --format=svg|pdf|png [--dpi=N] [--title TEXT]\n"
+    "       korvel-results FILE... --format=svg|pdf|png [--dpi=N] [--title TEXT]\n"
     "                      [--model MODEL] [--codepage=PAGE] > PLOT\n"
     "Writes a results file that KORVEL's SF command saved as CSV on standard\n"
     "output: a header row naming the columns (time, block N, or empty), then\n"
-    "one row per output point.\n"
+    "one row per output point. A plot may overlay several results files (two\n"
+    "controllers, the runs of a sweep): each curve in a line of its own, the\n"
+    "legend naming its file; --model applies to each.\n"
     "\n"
     "  --svg            write an SVG plot for printing instead: each Y entry\n"
     "                   against the first column in its colour and line (Y1\n"
@@ -60,7 +64,7 @@ enum class PlotFormat { kNone, kSvg, kPdf, kPng };
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string file;
+  std::vector<std::string> files;
   std::string model_file;
   PlotFormat format = PlotFormat::kNone;
   int dpi = 0;  // none given
@@ -98,20 +102,22 @@ int main(int argc, char** argv) {
       const auto named = korvel::platform::code_page_named(argument.substr(11));
       if (!named) return usage("unknown code page (437, mik or 866): " + std::string(argument));
       page = *named;
-    } else if (argument.starts_with("--") || !file.empty()) {
+    } else if (argument.starts_with("--")) {
       return usage("unknown argument: " + std::string(argument));
     } else {
-      file = argument;
+      files.emplace_back(argument);
     }
   }
-  if (file.empty()) return usage("no results file named");
+  if (files.empty()) return usage("no results file named");
   if (format == PlotFormat::kNone && (titled || !model_file.empty())) {
     return usage("--title and --model need --svg or --format");
   }
   if (dpi != 0 && format != PlotFormat::kPng) return usage("--dpi needs --format=png");
   if (format == PlotFormat::kNone) {
+    if (files.size() > 1)
+      return usage("the CSV table takes one results file; a plot takes several");
     korvel::tools::ResultsCsv csv;
-    return korvel::tools::convert(kTool, file, csv);
+    return korvel::tools::convert(kTool, files.front(), csv);
   }
   if (!model_file.empty()) {
     std::string error;
@@ -121,13 +127,16 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (files.size() > 1) {
+    for (const std::string& file : files) options.files.push_back(korvel::tools::printable(file));
+  }
   korvel::tools::ResultsPlot plot(page, std::move(options));
-  if (format == PlotFormat::kSvg) return korvel::tools::convert(kTool, file, plot);
+  if (format == PlotFormat::kSvg) return korvel::tools::convert(kTool, files, plot);
   constexpr int kPrintDpi = 300;
   korvel::tools::RenderedConversion printed(
       plot, [&plot] { return plot.on_last_pass(); },
       format == PlotFormat::kPdf ? korvel::tools::PrintFormat::kPdf
                                  : korvel::tools::PrintFormat::kPng,
       dpi != 0 ? dpi : kPrintDpi);
-  return korvel::tools::convert(kTool, file, printed);
+  return korvel::tools::convert(kTool, files, printed);
 }

@@ -11,8 +11,7 @@
 
 namespace korvel::tools {
 
-std::optional<PlotModel> read_plot_model(const std::string& path, platform::CodePage page,
-                                         std::string& error) {
+std::optional<std::string> read_model_bytes(const std::string& path, std::string& error) {
   const std::string name = printable(path) + ": ";
   const std::size_t largest = ModelStore().store_top() + kModelFileRecord;
   TwoPassInput input;
@@ -34,10 +33,18 @@ std::optional<PlotModel> read_plot_model(const std::string& path, platform::Code
     error = name + "not enough memory space for model: the file is larger than the model store";
     return std::nullopt;
   }
+  return bytes;
+}
+
+std::optional<PlotModel> read_plot_model(const std::string& path, platform::CodePage page,
+                                         std::string& error) {
+  const auto bytes = read_model_bytes(path, error);
+  if (!bytes) return std::nullopt;
   std::string refusal;
-  auto model = plot_model(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), page, refusal);
-  if (!model) error = name + refusal;
+  auto model =
+      plot_model(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
+                 page, refusal);
+  if (!model) error = printable(path) + ": " + refusal;
   return model;
 }
 

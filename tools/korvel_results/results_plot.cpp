@@ -20,6 +20,10 @@ constexpr int kLeft = 90;
 constexpr int kRight = 620;
 constexpr int kTop = 60;
 constexpr int kBottom = 450;
+// Under the plot: the X numbers and name; with the legend below, its lines.
+constexpr int kBelowPlot = kHeight - kBottom;
+// With the legend below, a lower plot, so that a page takes more besides.
+constexpr int kLowBottom = 215;
 constexpr int kLegendLeft = 640;
 constexpr int kLegendTop = 80;
 constexpr int kLegendSpacing = 24;
@@ -38,6 +42,16 @@ void append_number(std::string& out, double v) {
   std::array<char, 64> text;
   const auto result = fixed_to_chars(text.data(), text.data() + text.size(), v, 2);
   out.append(text.data(), result.ptr);
+}
+
+// A line width: 1.5 or 3, never 3.00.
+void append_number_trimmed(std::string& out, double v) {
+  if (v == std::floor(v)) {
+    out += std::to_string(static_cast<int>(v));
+  } else {
+    append_number(out, v);
+    while (out.back() == '0') out.pop_back();
+  }
 }
 
 std::string number(double v) {
@@ -67,8 +81,10 @@ static_assert(handout::kEntryStyles.size() == output::kResultsColumns);
 
 // Entries are drawn in the model diagram's tag colours and lines, so a
 // handout's two pictures agree and a grey print tells them apart.
-void append_style(std::string& out, const handout::EntryStyle& style) {
-  out += "fill=\"none\" stroke-width=\"1.5\" stroke=\"";
+void append_style(std::string& out, const handout::EntryStyle& style, double width) {
+  out += "fill=\"none\" stroke-width=\"";
+  append_number_trimmed(out, width);
+  out += "\" stroke=\"";
   out += style.colour;
   out += '"';
   const std::string_view dashes = handout::dash_array(style.line);
@@ -103,6 +119,7 @@ int width_for_legend(std::size_t characters) {
 }
 
 constexpr double kPanelGap = 24;
+constexpr double kLabelSpacing = 14;  // between the Y numbers, at least
 
 }  // namespace
 
@@ -113,6 +130,8 @@ void ResultsPlot::Range::add(double v) {
 }
 
 bool ResultsPlot::Survey::data(const ResultsFields& fields) {
+  Source& source = sources.back();
+  const auto& head = source.head;
   std::array<std::optional<double>, output::kResultsColumns> values;
   for (std::size_t k = 0; k < fields.size(); ++k) {
     if (fields[k].empty()) continue;
@@ -124,6 +143,7 @@ bool ResultsPlot::Survey::data(const ResultsFields& fields) {
   for (std::size_t k = 1; k < fields.size(); ++k) {
     if (!values[k] || !head->entries[k]) continue;
     entry[k].add(*values[k]);
+    source.entry[k].add(*values[k]);
     y.add(*values[k]);
   }
   x.add(*values[0]);
@@ -168,6 +188,13 @@ void ResultsPlot::Line::keep(double x, double y, bool starts_piece) {
   last_y_ = y;
 }
 
+ResultsPlot::ResultsPlot(platform::CodePage page, PlotOptions options)
+    : page_(page),
+      options_(std::move(options)),
+      bottom_(options_.legend_below ? kLowBottom : kBottom) {
+  survey_.sources.resize(1);
+}
+
 bool ResultsPlot::refuse_reading(const ResultsReader& reader) {
   error_ = "not a results file: " + reader.error();
   return false;
@@ -177,22 +204,66 @@ bool ResultsPlot::check(std::string_view bytes) {
   return checker_.read(bytes) || refuse_reading(checker_);
 }
 
-const ModelEntry* ResultsPlot::model_entry(std::size_t k) const {
-  if (!options_.model || !survey_.head) return nullptr;
+const ModelEntry* ResultsPlot::model_entry(std::size_t source, std::size_t k) const {
+  if (!options_.model || source >= survey_.sources.size()) return nullptr;
+  const auto& head = survey_.sources[source].head;
+  if (!head) return nullptr;
   const auto& entry = options_.model->entries[k];
-  const auto& column = survey_.head->entries[k];
+  const auto& column = head->entries[k];
   return entry && column && *column == entry->block ? &*entry : nullptr;
 }
 
-std::string ResultsPlot::entry_name(std::size_t k) const {
-  if (const ModelEntry* entry = model_entry(k)) return entry->legend;
-  return default_entry_name(*survey_.head->entries[k]);
+const ModelEntry* ResultsPlot::model_column(std::size_t k) const {
+  for (std::size_t source = 0; source < survey_.sources.size(); ++source) {
+    if (const ModelEntry* entry = model_entry(source, k)) return entry;
+  }
+  return nullptr;
+}
+
+std::string ResultsPlot::entry_name(std::size_t source, std::size_t k) const {
+  const ModelEntry* entry = model_entry(source, k);
+  std::string name = entry != nullptr
+                         ? entry->legend
+                         : default_entry_name(*survey_.sources[source].head->entries[k]);
+  if (!several() || k == 0) return name;
+  return options_.files[source] + ": " + name;
+}
+
+// One file: each entry in the diagram's style for it. Several: each curve in
+// the next of the four styles, heavier on each round, so that the same entry
+// of two files differs in grey as well.
+std::pair<const handout::EntryStyle*, double> ResultsPlot::curve_style(Curve curve) const {
+  constexpr double kLineWidth = 1.5;
+  if (!several()) return {&handout::kEntryStyles[curve.entry], kLineWidth};
+  std::size_t place = 0;
+  while (place < legend_.size() &&
+         (legend_[place].source != curve.source || legend_[place].entry != curve.entry)) {
+    ++place;
+  }
+  constexpr std::size_t kStyles = output::kResultsColumns - 1;
+  constexpr std::size_t kWidths = 3;
+  return {&handout::kEntryStyles[1 + place % kStyles],
+          kLineWidth * static_cast<double>(1 + place / kStyles % kWidths)};
+}
+
+void ResultsPlot::begin_check(std::size_t input) {
+  survey_.sources.resize(input + 1);
+  checker_.restart();
+}
+
+std::size_t ResultsPlot::write_input() const {
+  return pass_ < drawn_.size() ? drawn_[pass_].source : 0;
 }
 
 bool ResultsPlot::check_end() {
   if (!checker_.end()) return refuse_reading(checker_);
+  if (survey_.sources.size() < std::max<std::size_t>(options_.files.size(), 1)) return true;
+  return lay_out();
+}
+
+bool ResultsPlot::lay_out() {
   const bool empty = survey_.y.points == 0;
-  const ModelEntry* model_x = empty ? nullptr : model_entry(0);
+  const ModelEntry* model_x = empty ? nullptr : model_column(0);
   if (model_x != nullptr && usable(*model_x)) {
     x_low_ = model_x->minimum;
     x_high_ = model_x->maximum;
@@ -210,33 +281,47 @@ bool ResultsPlot::check_end() {
     x_low_ = x_axis_.first;
     x_high_ = x_axis_.last();
   }
-  for (std::size_t k = 1; k < survey_.entry.size(); ++k) {
-    if (survey_.entry[k].points > 0) drawn_.push_back(k);
+  for (std::size_t source = 0; source < survey_.sources.size(); ++source) {
+    const Source& file = survey_.sources[source];
+    if (!file.head) continue;
+    for (std::size_t k = 1; k < output::kResultsColumns; ++k) {
+      if (!file.head->entries[k]) continue;
+      legend_.push_back({source, k});
+      if (file.entry[k].points > 0) drawn_.push_back({source, k});
+    }
   }
   return lay_out_panels();
 }
 
-// One panel for all entries, or with the model one per entry over its range.
+// One panel for all entries, or with the model one per entry over its range
+// (the same entry of several files in one panel).
 bool ResultsPlot::lay_out_panels() {
-  const bool stacked = options_.model && drawn_.size() > 1;
-  const std::size_t count = stacked ? drawn_.size() : 1;
+  std::vector<std::size_t> columns;
+  for (const Curve& curve : drawn_) {
+    if (std::find(columns.begin(), columns.end(), curve.entry) == columns.end()) {
+      columns.push_back(curve.entry);
+    }
+  }
+  std::sort(columns.begin(), columns.end());
+  const bool stacked = options_.model && columns.size() > 1;
+  const std::size_t count = stacked ? columns.size() : 1;
   const double height =
-      (kBottom - kTop - kPanelGap * static_cast<double>(count - 1)) / static_cast<double>(count);
+      (bottom_ - kTop - kPanelGap * static_cast<double>(count - 1)) / static_cast<double>(count);
   std::size_t legend = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Panel panel;
     panel.top = kTop + static_cast<double>(i) * (height + kPanelGap);
     panel.bottom = panel.top + height;
     std::optional<PlotAxis> axis;
-    const ModelEntry* model_y = drawn_.empty() ? nullptr : model_entry(drawn_[i]);
+    const ModelEntry* model_y = columns.empty() ? nullptr : model_column(columns[i]);
     if (survey_.y.points == 0) {
       axis = round_axis(0, 1);
-    } else if (model_y != nullptr && usable(*model_y) && (stacked || drawn_.size() == 1)) {
+    } else if (model_y != nullptr && usable(*model_y) && (stacked || columns.size() == 1)) {
       axis = round_axis(model_y->minimum, model_y->maximum);
       panel.low = model_y->minimum;
       panel.high = model_y->maximum;
     } else {
-      const Range& range = stacked ? survey_.entry[drawn_[i]] : survey_.y;
+      const Range& range = stacked ? survey_.entry[columns[i]] : survey_.y;
       axis = round_axis(range.low, range.high);
       if (axis) {
         panel.low = axis->first;
@@ -254,11 +339,13 @@ bool ResultsPlot::lay_out_panels() {
     panel.axis = *axis;
     panels_.push_back(panel);
   }
-  for (std::size_t i = 0; i < drawn_.size(); ++i) {
-    panel_of_[drawn_[i]] = stacked ? i : 0;
-    legend = std::max(legend, entry_name(drawn_[i]).size());
+  for (std::size_t i = 0; i < columns.size(); ++i) panel_of_[columns[i]] = stacked ? i : 0;
+  for (const Curve& curve : legend_) {
+    legend = std::max(legend, entry_name(curve.source, curve.entry).size());
   }
-  width_ = width_for_legend(legend);
+  width_ = options_.legend_below ? kWidth : width_for_legend(legend);
+  height_ = bottom_ + kBelowPlot;
+  if (options_.legend_below) height_ += static_cast<int>(legend_.size()) * kLegendSpacing;
   return true;
 }
 
@@ -274,23 +361,37 @@ double ResultsPlot::plot_y(std::size_t k, double y) const {
 void ResultsPlot::write_head(std::string& out) const {
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width_) + "\" height=\"" +
-         number(kHeight) + "\" viewBox=\"0 0 " + number(width_) + " " + number(kHeight) +
+         number(height_) + "\" viewBox=\"0 0 " + number(width_) + " " + number(height_) +
          "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  out += "<rect width=\"" + number(width_) + "\" height=\"" + number(kHeight) +
+  out += "<rect width=\"" + number(width_) + "\" height=\"" + number(height_) +
          "\" fill=\"#ffffff\"/>\n";
-  const std::string title_start =
-      "<text x=\"" + number(width_ / 2) + "\" y=\"30\" text-anchor=\"middle\" font-size=\"16\">";
-  if (!options_.title.empty()) {
-    out += title_start + diagram::html_escaped(options_.title) + "</text>\n";
-  } else if (survey_.head) {
-    out += title_start + svg_text(survey_.head->model_file, page_) + "  " + survey_.head->date +
-           "</text>\n";
-  }
+  write_title(out);
   write_axes(out);
-  if (survey_.head && survey_.head->entries[0]) {
-    out += "<text x=\"" + number((kLeft + kRight) / 2) + "\" y=\"" + number(kBottom + 42) +
-           "\" text-anchor=\"middle\">" + svg_escaped(entry_name(0)) + "</text>\n";
+  const auto& first = survey_.sources.front().head;
+  if (first && first->entries[0]) {
+    out += "<text x=\"" + number((kLeft + kRight) / 2) + "\" y=\"" + number(bottom_ + 42) +
+           "\" text-anchor=\"middle\">" + svg_escaped(entry_name(0, 0)) + "</text>\n";
   }
+}
+
+// The title given, or each file's model file and date, each told once.
+void ResultsPlot::write_title(std::string& out) const {
+  std::string title;
+  if (!options_.title.empty()) {
+    title = diagram::html_escaped(options_.title);
+  } else {
+    std::vector<std::string> named;
+    for (const Source& source : survey_.sources) {
+      if (!source.head) continue;
+      const std::string name = svg_text(source.head->model_file, page_) + "  " + source.head->date;
+      if (std::find(named.begin(), named.end(), name) != named.end()) continue;
+      title += (named.empty() ? "" : ", ") + name;
+      named.push_back(name);
+    }
+    if (named.empty()) return;
+  }
+  out += "<text x=\"" + number(width_ / 2) +
+         "\" y=\"30\" text-anchor=\"middle\" font-size=\"16\">" + title + "</text>\n";
 }
 
 // A light grid at the ticks, then the axes with their ticks and numbers; the
@@ -314,6 +415,10 @@ void ResultsPlot::write_axes(std::string& out) const {
       labels += "<text x=\"" + x + "\" y=\"" + edge(panel.bottom + 20) +
                 "\" text-anchor=\"middle\">" + x_axis_.label(i) + "</text>\n";
     }
+    // On a low panel every second or third number, counted from the top, so
+    // that they do not run into one another.
+    const double spacing = (panel.bottom - panel.top) / std::max(panel.axis.intervals, 1);
+    const int label_every = std::max(1, static_cast<int>(std::ceil(kLabelSpacing / spacing)));
     for (int i = 0; i <= panel.axis.intervals; ++i) {
       const double value = panel.axis.tick(i);
       if (!within(value, panel.low, panel.high)) continue;
@@ -321,6 +426,7 @@ void ResultsPlot::write_axes(std::string& out) const {
                                                       (panel.bottom - panel.top));
       grid += " M" + number(kLeft) + " " + y + " H" + number(kRight);
       ticks += " M" + number(kLeft) + " " + y + " h-6";
+      if ((panel.axis.intervals - i) % label_every != 0) continue;
       labels += "<text x=\"" + number(kLeft - 10) + "\" y=\"" + y +
                 "\" dy=\"4\" text-anchor=\"end\">" + panel.axis.label(i) + "</text>\n";
     }
@@ -338,21 +444,19 @@ void ResultsPlot::write_axes(std::string& out) const {
 }
 
 void ResultsPlot::write_tail(std::string& out) const {
-  if (survey_.head) {
-    int y = kLegendTop;
-    for (std::size_t k = 1; k < output::kResultsColumns; ++k) {
-      const auto& entry = survey_.head->entries[k];
-      if (!entry) continue;
-      out += "<path ";
-      append_style(out, handout::kEntryStyles[k]);
-      out += " d=\"M" + number(kLegendLeft) + " " + number(y) + " h30\"/>\n";
-      out += "<text x=\"" + number(kLegendLeft + 38) + "\" y=\"" + number(y) + "\" dy=\"4\">" +
-             svg_escaped(entry_name(k)) + "</text>\n";
-      y += kLegendSpacing;
-    }
+  const int left = options_.legend_below ? kLeft : kLegendLeft;
+  int y = options_.legend_below ? bottom_ + kBelowPlot : kLegendTop;
+  for (const Curve& curve : legend_) {
+    const auto [style, width] = curve_style(curve);
+    out += "<path ";
+    append_style(out, *style, width);
+    out += " d=\"M" + number(left) + " " + number(y) + " h30\"/>\n";
+    out += "<text x=\"" + number(left + 38) + "\" y=\"" + number(y) + "\" dy=\"4\">" +
+           svg_escaped(entry_name(curve.source, curve.entry)) + "</text>\n";
+    y += kLegendSpacing;
   }
   if (drawn_.empty()) {
-    out += "<text x=\"" + number((kLeft + kRight) / 2) + "\" y=\"" + number((kTop + kBottom) / 2) +
+    out += "<text x=\"" + number((kLeft + kRight) / 2) + "\" y=\"" + number((kTop + bottom_) / 2) +
            "\" text-anchor=\"middle\" font-size=\"16\">no output point</text>\n";
   }
   out += "</svg>\n";
@@ -365,13 +469,14 @@ bool ResultsPlot::write(std::string_view bytes, std::string& out) {
     started_ = true;
     if (pass_ == 0) write_head(out);
     if (pass_ < drawn_.size()) {
-      const std::size_t entry = drawn_[pass_];
-      const ModelEntry* model = model_entry(entry);
-      line_.begin(entry, model != nullptr && model->steps);
+      const Curve curve = drawn_[pass_];
+      const ModelEntry* model = model_entry(curve.source, curve.entry);
+      line_.begin(curve.entry, model != nullptr && model->steps);
       out += "<path ";
-      append_style(out, handout::kEntryStyles[entry]);
+      const auto [style, width] = curve_style(curve);
+      append_style(out, *style, width);
       if (options_.model)
-        out += " clip-path=\"url(#panel" + std::to_string(panel_of_[entry]) + ")\"";
+        out += " clip-path=\"url(#panel" + std::to_string(panel_of_[curve.entry]) + ")\"";
       out += " d=\"";
     }
   }

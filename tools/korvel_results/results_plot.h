@@ -10,6 +10,7 @@
 
 #include "korvel/platform/code_page.h"
 #include "tools/converter_io/conversion.h"
+#include "tools/handout_palette.h"
 #include "tools/korvel_results/column_thinning.h"
 #include "tools/korvel_results/plot_axis.h"
 #include "tools/korvel_results/plot_model.h"
@@ -22,6 +23,12 @@ struct PlotOptions {
   std::string title;  // UTF-8; empty: the model file's name and the date
   // The model the results came from: its names, ranges and steps.
   std::optional<PlotModel> model;
+  // With two or more, the results files overlaid, in the order they are read;
+  // the legend names each curve's file (UTF-8).
+  std::vector<std::string> files;
+  // The legend under the plot, which then keeps its width whatever the
+  // names (for a page that cannot take a wider picture).
+  bool legend_below = false;
 };
 
 // A results file as an SVG plot for printing: each Y entry against the first
@@ -33,11 +40,12 @@ struct PlotOptions {
 // panels over the model's X range. More points than pixel columns are thinned
 // to each column's first, lowest, highest and last. One pass over the file
 // draws one entry, so memory does not grow with the file. A file without
-// output points is an empty plot saying so.
+// output points is an empty plot saying so. Several files (one input each,
+// as options.files names them) are overlaid: each curve in a style of its
+// own, the legend naming its file.
 class ResultsPlot : public TwoPassConverter {
  public:
-  explicit ResultsPlot(platform::CodePage page, PlotOptions options = {})
-      : page_(page), options_(std::move(options)) {}
+  explicit ResultsPlot(platform::CodePage page, PlotOptions options = {});
   ResultsPlot(const ResultsPlot&) = delete;
   ResultsPlot& operator=(const ResultsPlot&) = delete;
   bool check(std::string_view bytes) override;
@@ -45,6 +53,8 @@ class ResultsPlot : public TwoPassConverter {
   bool write(std::string_view bytes, std::string& out) override;
   bool write_end(std::string& out) override;
   bool another_pass() override;
+  void begin_check(std::size_t input) override;
+  std::size_t write_input() const override;
   std::string refusal() const override { return error_; }
   // True while the pass that ends the picture is written.
   bool on_last_pass() const;
@@ -56,15 +66,25 @@ class ResultsPlot : public TwoPassConverter {
     std::size_t points = 0;
     void add(double v);
   };
-  // The first pass: the heading and the ranges of the data.
+  // One results file: its heading and the ranges of its entries.
+  struct Source {
+    std::optional<ResultsHeading> head;
+    std::array<Range, output::kResultsColumns> entry;  // Y per entry
+  };
+  // The first pass of each file: the heading and the ranges of the data.
   class Survey : public ResultsSink {
    public:
-    void heading(const ResultsHeading& heading) override { head = heading; }
+    void heading(const ResultsHeading& heading) override { sources.back().head = heading; }
     bool data(const ResultsFields& fields) override;
-    std::optional<ResultsHeading> head;
-    Range x;
+    std::vector<Source> sources;
+    Range x;  // over all files
     Range y;
-    std::array<Range, output::kResultsColumns> entry;  // Y per entry
+    std::array<Range, output::kResultsColumns> entry;
+  };
+  // A line of the plot: an entry of one file.
+  struct Curve {
+    std::size_t source = 0;
+    std::size_t entry = 0;
   };
   // A writing pass: the line of one entry.
   class Line : public ResultsSink {
@@ -97,10 +117,17 @@ class ResultsPlot : public TwoPassConverter {
   };
 
   bool refuse_reading(const ResultsReader& reader);
-  // The model's entry for results column k, when it plots the same block.
-  const ModelEntry* model_entry(std::size_t k) const;
+  bool several() const { return options_.files.size() > 1; }
+  // The model's entry for results column k of a file, when it plots the same
+  // block; model_column(k) when any file's does.
+  const ModelEntry* model_entry(std::size_t source, std::size_t k) const;
+  const ModelEntry* model_column(std::size_t k) const;
+  bool lay_out();
   bool lay_out_panels();
-  std::string entry_name(std::size_t k) const;
+  std::string entry_name(std::size_t source, std::size_t k) const;
+  // The legend's line for a curve: its style and its width.
+  std::pair<const handout::EntryStyle*, double> curve_style(Curve curve) const;
+  void write_title(std::string& out) const;
   void write_head(std::string& out) const;
   void write_axes(std::string& out) const;
   void write_tail(std::string& out) const;
@@ -118,8 +145,11 @@ class ResultsPlot : public TwoPassConverter {
   double x_high_ = 1;
   std::vector<Panel> panels_;
   std::array<std::size_t, output::kResultsColumns> panel_of_{};
+  int bottom_;  // the plot area's lowest line on the page
   int width_ = 0;
-  std::vector<std::size_t> drawn_;  // the entries with points, one per pass
+  int height_ = 0;
+  std::vector<Curve> legend_;  // every entry of every file's heading
+  std::vector<Curve> drawn_;   // the entries with points, one per pass
   std::size_t pass_ = 0;
   bool started_ = false;
   std::string error_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ class RenderedConversion : public TwoPassConverter {
   bool write(std::string_view bytes, std::string& out) override;
   bool write_end(std::string& out) override;
   bool another_pass() override { return svg_.another_pass(); }
+  void begin_check(std::size_t input) override { svg_.begin_check(input); }
+  std::size_t write_input() const override { return svg_.write_input(); }
   std::string refusal() const override { return error_.empty() ? svg_.refusal() : error_; }
 
  private:
