@@ -6,7 +6,8 @@ set -eu
 
 packages="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libpng-dev zlib1g-dev
 console-setup-linux xvfb xauth xdotool x11-apps tmux socat clang libclang-rt-14-dev time
-pkg-config libgraphviz-dev graphviz librsvg2-bin libcairo2-dev librsvg2-dev poppler-utils"
+pkg-config libgraphviz-dev graphviz librsvg2-bin libcairo2-dev librsvg2-dev poppler-utils
+fonts-dejavu-core"
 packages="$packages $*"
 
 missing=""
