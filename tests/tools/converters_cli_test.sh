@@ -207,5 +207,19 @@ for row in "plotter_stream 150000 $hpgl2svg" "results_file 25000 $results" \
   fi
 done
 
+# Two large results files overlaid: memory as for two small ones.
+small= large=
+results_file 100 > "$work/small.res"
+results_file 25000 > "$work/large.res"
+/usr/bin/time -f %M -o "$work/peak" "$results" "$work/small.res" "$work/small.res" --svg > /dev/null &&
+  small=$(tail -n 1 "$work/peak")
+/usr/bin/time -f %M -o "$work/peak" "$results" "$work/large.res" "$work/large.res" --svg > /dev/null &&
+  large=$(tail -n 1 "$work/peak")
+if [ -z "$small" ] || [ -z "$large" ]; then
+  fail "results overlaid: exit code on large or small inputs"
+elif [ $((large - small)) -ge 1024 ]; then
+  fail "results overlaid: peak of $large KB on large inputs, $small KB on small ones"
+fi
+
 [ "$failures" -eq 0 ] && echo "ok   converters: failures, pipes, options"
 exit $failures
