@@ -3,6 +3,7 @@
 # korvel-handout makes now from each model and the results of its own run
 # (as for examples/plots/). A PDF carries the day it was made, so each is
 # compared by its text (pdftotext) and its number of pages, not its bytes.
+# Each lesson fits one page with no text under 8 pt.
 # Usage: handouts_current_test.sh KORVEL KORVEL_HANDOUT SOURCE_DIR [--write]
 # With --write the PDF files are made again.
 set -u
@@ -21,6 +22,11 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 pages() { pdfinfo "$1" 2> /dev/null | sed -n 's/^Pages: *//p'; }
+# The smallest word's height in points, from pdftotext's boxes.
+smallest_word() {
+  pdftotext -bbox "$1" - | sed -n 's/.*yMin="\([0-9.]*\)".*yMax="\([0-9.]*\)".*/\1 \2/p' |
+    awk 'NR == 1 || $2 - $1 < low { low = $2 - $1 } END { print low }'
+}
 
 "$(dirname "$0")/lesson_results.sh" "$korvel" "$source" "$work" || failures=$?
 for model in "$source"/examples/*.MOD; do
@@ -28,6 +34,10 @@ for model in "$source"/examples/*.MOD; do
   [ -s "$work/$name.RES" ] || continue
   timeout 60 "$handout" "$model" "$work/$name.RES" --table 4 -o "$work/$name.pdf" ||
     { fail "korvel-handout refused $name"; continue; }
+  made_pages=$(pages "$work/$name.pdf")
+  [ "$made_pages" = 1 ] || fail "$name: the handout takes $made_pages pages, not 1"
+  low=$(smallest_word "$work/$name.pdf")
+  awk -v low="$low" 'BEGIN { exit !(low >= 8) }' || fail "$name: a word $low pt high"
   if [ "$write" = --write ]; then
     mkdir -p "$handouts" && cp "$work/$name.pdf" "$handouts/$name.pdf"
     continue
@@ -37,7 +47,7 @@ for model in "$source"/examples/*.MOD; do
   pdftotext "$work/$name.pdf" "$work/$name.txt"
   pdftotext "$stored" "$work/$name.stored.txt"
   if ! cmp -s "$work/$name.txt" "$work/$name.stored.txt" ||
-    [ "$(pages "$work/$name.pdf")" != "$(pages "$stored")" ]; then
+    [ "$made_pages" != "$(pages "$stored")" ]; then
     diff "$work/$name.stored.txt" "$work/$name.txt" | head -n 10
     fail "examples/handouts/$name.pdf is not what korvel-handout makes now (remake: $0 KORVEL KORVEL_HANDOUT SOURCE_DIR --write)"
   fi

@@ -1,5 +1,6 @@
 #include "tools/korvel_handout/handout_content.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -19,8 +20,9 @@ namespace {
 
 // What the diagram may be wide at Graphviz's own size: an A4 page's width
 // between the margins where its smallest text (11 pt) prints at 8, less a
-// little for the estimate.
-constexpr double kDiagramWidth = 700;
+// little for the estimate; and a wider limit, tried when that one's rows come
+// out too tall, as the estimate runs wider than dot draws.
+constexpr std::array<double, 2> kDiagramWidths{700, 900};
 
 std::string_view base_name(std::string_view path) {
   const auto slash = path.rfind('/');
@@ -63,14 +65,16 @@ std::vector<std::string> timing_lines(ModelStore& model, const PlotModel& plot) 
 bool draw_diagrams(const diagram::ModelGraph& graph, std::string_view title,
                    const HandoutRequest& request, const diagram::GraphvizContext& graphviz,
                    HandoutContent& content, std::string& error) {
-  for (const bool compact : {false, true}) {
-    auto drawing = diagram::draw(graph, title, diagram::Format::kSvg, request.page, graphviz,
-                                 diagram::DotOptions{compact, true, kDiagramWidth});
-    if (!drawing.ok) {
-      error = printable(request.model_file) + ": " + drawing.error;
-      return false;
+  for (const double width : kDiagramWidths) {
+    for (const bool compact : {false, true}) {
+      auto drawing = diagram::draw(graph, title, diagram::Format::kSvg, request.page, graphviz,
+                                   diagram::DotOptions{compact, true, width});
+      if (!drawing.ok) {
+        error = printable(request.model_file) + ": " + drawing.error;
+        return false;
+      }
+      content.diagrams.push_back({std::move(drawing.bytes), compact});
     }
-    (compact ? content.compact_diagram : content.diagram) = std::move(drawing.bytes);
   }
   return true;
 }

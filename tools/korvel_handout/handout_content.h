@@ -17,13 +17,21 @@ struct BlockRow {
   std::vector<std::string> parameters;  // "NAME = VALUE"
 };
 
+struct DiagramChoice {
+  std::string svg;
+  bool compact = false;
+};
+
 // What a handout shows, gathered from the model file and the results files,
 // ready to be laid out on paper.
 struct HandoutContent {
   std::string title;
-  std::string diagram;          // SVG
-  std::string compact_diagram;  // SVG: number, type and comment only
-  std::string plot;             // SVG, empty without results
+  // SVG pictures of the diagram, best first: with the parameters, then with
+  // number, type and comment only (compact), each cut into rows for a page's
+  // width and then into fewer rows, which dot often draws narrower than
+  // estimated. The page takes the first that fits.
+  std::vector<DiagramChoice> diagrams;
+  std::string plot;  // SVG, empty without results
   std::vector<BlockRow> blocks;
   std::vector<std::string> timing;  // DELTA and FINAL TIME, then a line per plot entry
   NumericTable table;               // empty without --table

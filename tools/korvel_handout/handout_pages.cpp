@@ -7,6 +7,9 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "tools/korvel_handout/text_layout.h"
 #include "tools/svg_rendering/cairo_handles.h"
@@ -25,6 +28,7 @@ constexpr double kTextSize = 8.5;
 constexpr double kLeading = 1.25;
 constexpr double kSmallestText = 8;
 constexpr double kCellPadding = 6;
+constexpr double kColumnGap = 12;
 constexpr std::string_view kFont = "DejaVu Sans";
 
 void set_font(cairo_t* cr, double size, bool bold = false) {
@@ -44,11 +48,25 @@ struct Column {
 class PageFlow {
  public:
   PageFlow(cairo_t* cr, PaperSize paper)
-      : cr_(cr), bottom_(paper.height_points - kMargin), width_(paper.width_points - 2 * kMargin) {}
+      : cr_(cr),
+        bottom_(paper.height_points - kMargin),
+        page_width_(paper.width_points - 2 * kMargin),
+        width_(page_width_) {}
   cairo_t* cr() const { return cr_; }
   double width() const { return width_; }
-  double left() const { return kMargin; }
+  double left() const { return left_; }
   double y() const { return y_; }
+  // Measured and drawn in one of two columns from here on, or again across
+  // the page; each column from `top` down.
+  void column(int which, double top) {
+    width_ = (page_width_ - kColumnGap) / 2;
+    left_ = kMargin + which * (width_ + kColumnGap);
+    y_ = top;
+  }
+  void across() {
+    width_ = page_width_;
+    left_ = kMargin;
+  }
   double room() const { return bottom_ - y_; }
   double page_height() const { return bottom_ - kMargin; }
   int pages() const { return pages_; }
@@ -68,7 +86,7 @@ class PageFlow {
     set_font(cr_, size, bold);
     for (const std::string& line : lines) {
       need(size * kLeading);
-      cairo_move_to(cr_, kMargin, y_ + size);
+      cairo_move_to(cr_, left_, y_ + size);
       cairo_show_text(cr_, line.c_str());
       y_ += size * kLeading;
     }
@@ -77,7 +95,9 @@ class PageFlow {
  private:
   cairo_t* cr_;
   double bottom_;
+  double page_width_;
   double width_;
+  double left_ = kMargin;
   double y_ = kMargin;
   int pages_ = 1;
 };
@@ -213,6 +233,85 @@ bool draw_diagram_pages(PageFlow& flow, const SvgPicture& picture, double text_p
   return true;
 }
 
+// The timing and the first rows of the numbers: one under the other, with
+// the blocks between them, or side by side above the blocks, which saves the
+// height of the shorter when the page is short of room.
+struct TimingAndNumbers {
+  bool side_by_side = false;
+  std::vector<std::string> timing;
+  std::optional<Table> numbers;
+
+  double timing_height() const {
+    return kHeadingSize * kLeading + static_cast<double>(timing.size()) * kTextSize * kLeading;
+  }
+  double height() const {
+    const double numbers_height = numbers ? numbers->height() : 0;
+    if (side_by_side) return std::max(timing_height(), numbers_height) + kGap;
+    return timing_height() + kGap + (numbers ? numbers_height + kGap : 0);
+  }
+};
+
+Table numbers_table(PageFlow& flow, const NumericTable& table) {
+  std::vector<Column> columns;
+  for (const std::string& name : table.heading) columns.push_back({name, 1});
+  return measure_table(flow,
+                       "The first " + std::to_string(table.rows.size()) + " rows of the results",
+                       columns, table.rows);
+}
+
+TimingAndNumbers measure_timing_and_numbers(PageFlow& flow, const HandoutContent& content,
+                                            bool side_by_side) {
+  TimingAndNumbers parts{side_by_side, {}, {}};
+  if (side_by_side) flow.column(0, flow.y());
+  parts.timing = timing_lines(flow, content);
+  if (!content.table.rows.empty()) {
+    if (side_by_side) flow.column(1, flow.y());
+    parts.numbers = numbers_table(flow, content.table);
+  }
+  flow.across();
+  return parts;
+}
+
+void draw_timing(PageFlow& flow, const std::vector<std::string>& timing) {
+  flow.need(kHeadingSize * kLeading + kTextSize * kLeading);
+  flow.text_lines({"Timing and plot entries"}, kHeadingSize, true);
+  flow.text_lines(timing, kTextSize);
+}
+
+// The timing left of the numbers, the flow below the longer.
+void draw_side_by_side(PageFlow& flow, const TimingAndNumbers& parts) {
+  const double top = flow.y();
+  flow.column(0, top);
+  draw_timing(flow, parts.timing);
+  const double timing_end = flow.y();
+  flow.column(1, top);
+  if (parts.numbers) draw_table(flow, *parts.numbers);
+  flow.across();
+  flow.advance(std::max(timing_end, flow.y()) - flow.y() + kGap);
+}
+
+// A picture of the diagram with the size of its smallest text.
+struct DiagramPicture {
+  std::unique_ptr<SvgPicture> picture;
+  double text_pixels = 0;
+  bool compact = false;
+};
+
+// The first diagram that fits `width` by `height` no larger than Graphviz
+// draws it and with its smallest text at least 8 pt, and its scale.
+std::pair<const DiagramPicture*, double> first_fitting(const std::vector<DiagramPicture>& diagrams,
+                                                       double width, double height) {
+  // Graphviz's natural size: a CSS pixel as 0.75 pt.
+  constexpr double kNaturalScale = 0.75;
+  for (const DiagramPicture& diagram : diagrams) {
+    const SvgPicture& picture = *diagram.picture;
+    const double scale = std::min(
+        {width / picture.width(), std::max(height, 0.0) / picture.height(), kNaturalScale});
+    if (diagram.text_pixels * scale >= kSmallestText) return {&diagram, scale};
+  }
+  return {nullptr, 0};
+}
+
 }  // namespace
 
 HandoutPdf handout_pdf(const HandoutContent& content, Paper paper) {
@@ -229,7 +328,6 @@ HandoutPdf handout_pdf(const HandoutContent& content, Paper paper) {
     PageFlow flow(cr, size);
 
     const auto title = title_lines(flow, content);
-    const auto timing = timing_lines(flow, content);
     std::vector<std::vector<std::string>> block_cells;
     for (const BlockRow& block : content.blocks) {
       std::string parameters;
@@ -241,14 +339,6 @@ HandoutPdf handout_pdf(const HandoutContent& content, Paper paper) {
     const Table blocks = measure_table(
         flow, "Blocks", {{"Block", 0.7}, {"Type", 0.8}, {"Comment", 3.5}, {"Parameters", 5}},
         block_cells);
-    std::optional<Table> numbers;
-    if (!content.table.rows.empty()) {
-      std::vector<Column> columns;
-      for (const std::string& name : content.table.heading) columns.push_back({name, 1});
-      numbers = measure_table(
-          flow, "The first " + std::to_string(content.table.rows.size()) + " rows of the results",
-          columns, content.table.rows);
-    }
     std::optional<SvgPicture> plot;
     double plot_scale = 0;
     if (!content.plot.empty()) {
@@ -259,57 +349,60 @@ HandoutPdf handout_pdf(const HandoutContent& content, Paper paper) {
       }
       plot_scale = flow.width() / plot->width();
     }
-
-    // What the diagram leaves on the first page.
-    double others = static_cast<double>(title.size()) * kTitleSize * kLeading + kGap;
-    if (plot) others += plot->height() * plot_scale + kGap;
-    others += kHeadingSize * kLeading + static_cast<double>(timing.size()) * kTextSize * kLeading +
-              kGap + blocks.height() + kGap;
-    if (numbers) others += numbers->height() + kGap;
-    const double left_for_diagram = flow.page_height() - others;
-    // Graphviz draws at its natural size no larger than this.
-    constexpr double kNaturalScale = 0.75;
-    const SvgPicture full(content.diagram);
-    const SvgPicture compact(content.compact_diagram);
-    const SvgPicture* diagram = nullptr;
-    double diagram_scale = 0;
-    for (const SvgPicture* candidate : {&full, &compact}) {
-      if (!candidate->ok()) {
-        pdf.error = candidate->error();
+    std::vector<DiagramPicture> diagrams;
+    for (const DiagramChoice& choice : content.diagrams) {
+      auto picture = std::make_unique<SvgPicture>(choice.svg);
+      if (!picture->ok()) {
+        pdf.error = picture->error();
         return pdf;
       }
-      const std::string& svg = candidate == &full ? content.diagram : content.compact_diagram;
-      const double text = smallest_svg_text(svg, candidate->width());
-      const double scale =
-          std::min({flow.width() / candidate->width(),
-                    std::max(left_for_diagram, 0.0) / candidate->height(), kNaturalScale});
-      if (diagram == nullptr && text * scale >= kSmallestText) {
-        diagram = candidate;
-        diagram_scale = scale;
-      }
+      const double text = smallest_svg_text(choice.svg, picture->width());
+      diagrams.push_back({std::move(picture), text > 0 ? text : kSmallestText, choice.compact});
     }
+
+    // The first arrangement whose diagram fits on the first page beside the
+    // rest, else the parts one under another and the diagram after them.
+    double fixed = static_cast<double>(title.size()) * kTitleSize * kLeading + kGap;
+    if (plot) fixed += plot->height() * plot_scale + kGap;
+    fixed += blocks.height() + kGap;
+    TimingAndNumbers lower;
+    std::pair<const DiagramPicture*, double> diagram{nullptr, 0};
+    for (const bool side_by_side : {false, true}) {
+      if (side_by_side && content.table.rows.empty()) break;
+      lower = measure_timing_and_numbers(flow, content, side_by_side);
+      diagram = first_fitting(diagrams, flow.width(), flow.page_height() - fixed - lower.height());
+      if (diagram.first != nullptr) break;
+    }
+    if (diagram.first == nullptr) lower = measure_timing_and_numbers(flow, content, false);
 
     flow.text_lines(title, kTitleSize, true);
     flow.advance(kGap);
-    if (diagram != nullptr && !draw_picture(flow, *diagram, diagram_scale, pdf.error)) return pdf;
-    if (diagram != nullptr) flow.advance(kGap);
+    if (diagram.first != nullptr) {
+      if (!draw_picture(flow, *diagram.first->picture, diagram.second, pdf.error)) return pdf;
+      flow.advance(kGap);
+    }
     if (plot) {
       flow.need(plot->height() * plot_scale);
       if (!draw_picture(flow, *plot, plot_scale, pdf.error)) return pdf;
       flow.advance(kGap);
     }
-    flow.need(kHeadingSize * kLeading + kTextSize * kLeading);
-    flow.text_lines({"Timing and plot entries"}, kHeadingSize, true);
-    flow.text_lines(timing, kTextSize);
-    flow.advance(kGap);
-    draw_table(flow, blocks);
-    if (numbers) {
+    if (lower.side_by_side) {
+      draw_side_by_side(flow, lower);
+      draw_table(flow, blocks);
+    } else {
+      draw_timing(flow, lower.timing);
       flow.advance(kGap);
-      draw_table(flow, *numbers);
+      draw_table(flow, blocks);
+      if (lower.numbers) {
+        flow.advance(kGap);
+        draw_table(flow, *lower.numbers);
+      }
     }
-    if (diagram == nullptr) {
-      const double text = smallest_svg_text(content.compact_diagram, compact.width());
-      if (!draw_diagram_pages(flow, compact, text > 0 ? text : kSmallestText, pdf.error)) {
+    if (diagram.first == nullptr) {
+      const auto compact = std::find_if(diagrams.begin(), diagrams.end(),
+                                        [](const DiagramPicture& d) { return d.compact; });
+      const DiagramPicture& continued = compact == diagrams.end() ? diagrams.back() : *compact;
+      if (!draw_diagram_pages(flow, *continued.picture, continued.text_pixels, pdf.error)) {
         return pdf;
       }
     }

@@ -16,10 +16,11 @@ struct HandoutPdf {
 
 // The handout laid out on `paper` as PDF pages, drawn by cairo with its fonts
 // embedded: the title, the diagram, the plot, the timing, the blocks and the
-// numbers, every text at least 8 pt. It takes one page unless the content
-// cannot fit there at that size: then the tables run on, and a diagram that
-// does not fit beside the rest follows on pages of its own, in as many
-// pieces as it needs at 8 pt.
+// numbers, every text at least 8 pt. The first of the content's diagrams
+// that fits above the rest is taken; failing that, with the timing beside the
+// numbers to save height. When none fits at that size the tables run on, and
+// the compact diagram follows on pages of its own, in as many pieces as it
+// needs at 8 pt.
 HandoutPdf handout_pdf(const HandoutContent& content, Paper paper);
 
 }  // namespace korvel::tools
