@@ -54,16 +54,29 @@ def lessons_play_as_on_linux(driver, address, korvel, source):
     # A file the first lesson's DF would meet, which the lesson removes after asking.
     driver.get(address)
     wait_for(driver, "window.korvel && korvel.waiting()")
+    listed = driver.execute_script(
+        "return [...document.querySelectorAll('#lesson-list a')].map((link) => link.search)")
+    check(listed == [f"?lesson={name}" for name in names], "the Lessons list opens every lesson")
     driver.execute_script("return korvel.putFile('FIRST.MOD', [1, 2, 3])")
     wait_for(driver, "korvel.files().includes('FIRST.MOD') && korvel.saved()", 5)
     for name in names:
         keys = (examples / f"{name}.keys").read_bytes()
         expected = linux_transcript(korvel, keys)
         if name == names[0]:
-            driver.get(f"{address}?lesson={name}")
-            asked = WebDriverWait(driver, 20).until(expected_conditions.alert_is_present())
-            check("FIRST.MOD" in asked.text, "a lesson asks before removing a file its DF would meet")
-            asked.accept()
+            # Declined, the file stays and the page says the lesson may differ; accepted, it goes.
+            for accept in (False, True):
+                driver.get(f"{address}?lesson={name}")
+                asked = WebDriverWait(driver, 20).until(expected_conditions.alert_is_present())
+                said = asked.text
+                if accept:
+                    asked.accept()
+                    continue
+                asked.dismiss()
+                kept = wait_for(driver, "document.getElementById('status').textContent"
+                                ".includes('may not run as written')", 5)
+                kept = kept and driver.execute_script("return korvel.readFile('FIRST.MOD')") == [1, 2, 3]
+                check("FIRST.MOD" in said and kept,
+                      "a lesson asks before removing a file its DF would meet, and keeps it if told so")
         played = play(driver, address, name, run_the_rest=name == "gain_sweep")
         how = '"Run the rest", then "Next step"' if name == "gain_sweep" else '"Next step"'
         check(played, f"lesson {name}: played by {how}, each step marked in turn")
