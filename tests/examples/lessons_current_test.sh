@@ -4,9 +4,9 @@
 # for each NAME.keys, each step's first line begins a step of the keys in
 # order, the session in an empty folder writes exactly the files its
 # "Writes:" line names (the page clears them before the lesson), and the
-# README's lesson table is the one they give.
+# README's lesson table and the index page's lesson links are the ones they give.
 # Usage: lessons_current_test.sh KORVEL SOURCE_DIR [--write]
-# With --write the README's table is made again.
+# With --write the README's table and the index's links are made again.
 # shellcheck disable=SC2016  # the backticks in single quotes are markdown's
 set -u
 korvel=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -58,26 +58,37 @@ while read -r name; do
   # shellcheck disable=SC2086  # one word per file
   files=$(printf '`%s`, ' $writes)
   printf '| `%s` | %s | %s |\n' "$name" "${files%, }" "$shows" >> "$table"
+  printf '<li><a href="korvel.html?lesson=%s">%s</a></li>\n' "$name" "$(sed -n 's/^# //p' "$md" | head -n 1)" \
+    >> "$work/links"
 done < "$lessons/order.txt"
 
-readme=$examples/README.md
-begin='<!-- generated lessons begin -->'
-end='<!-- generated lessons end -->'
+# The section between the generated-lessons markers of FILE made of MADE.
+settle() {
+  file=$1
+  begin='<!-- generated lessons begin -->'
+  end='<!-- generated lessons end -->'
+  if ! grep -q "^$begin\$" "$file" || ! grep -q "^$end\$" "$file"; then
+    fail "$file lacks its generated lessons"
+    return
+  fi
+  {
+    sed "/^$begin\$/q" "$file"
+    cat "$2"
+    sed -n "/^$end\$/,\$p" "$file"
+  } > "$work/made"
+  if [ "$write" = --write ]; then
+    cp "$work/made" "$file"
+  elif ! cmp -s "$work/made" "$file"; then
+    fail "$file: its lessons differ from examples/lessons/ (--write remakes them)"
+    diff "$file" "$work/made" | head -20
+  fi
+}
 {
-  sed "/^$begin\$/q" "$readme"
   echo '| lesson | model file | what it shows |'
   echo '|---|---|---|'
   cat "$table"
-  sed -n "/^$end\$/,\$p" "$readme"
-} > "$work/README.md"
-if ! grep -q "^$begin\$" "$readme" || ! grep -q "^$end\$" "$readme"; then
-  fail "examples/README.md lacks its generated lesson table"
-fi
-if [ "$write" = --write ]; then
-  cp "$work/README.md" "$readme"
-elif ! cmp -s "$work/README.md" "$readme"; then
-  fail "examples/README.md's lesson table differs from examples/lessons/ (--write remakes it)"
-  diff "$readme" "$work/README.md" | head -20
-fi
+} > "$work/README-table"
+settle "$examples/README.md" "$work/README-table"
+settle "$source/web/index.html" "$work/links"
 [ $failures -eq 0 ] || exit 1
 echo "lessons: all current"
