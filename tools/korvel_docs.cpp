@@ -1,5 +1,5 @@
 // Writes or checks the parts of the documentation that are made from the
-// program's own tables: docs/blocks.md, the block and command sections of
+// program's own tables: docs/blocks.md, docs/commands.json, the block and command sections of
 // docs/korvel.1 and the command table of README.md. `korvel-docs check DIR`
 // (DIR the source tree) fails when a committed file differs from what the
 // tables give, so the documents cannot drift from the code.
@@ -188,6 +188,40 @@ std::string commands_markdown() {
   return out.str();
 }
 
+// A JSON string: quotes, backslashes and control characters escaped.
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      constexpr std::string_view kHex = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[byte >> 4U];
+      out += kHex[byte & 0xfU];
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+// The command table's rows for the web page's Help panel.
+std::string commands_json() {
+  std::ostringstream out;
+  out << "[\n";
+  const auto commands = korvel::command_table();
+  for (std::size_t k = 0; k < commands.size(); ++k) {
+    out << "  {\"syntax\": " << json_string(commands[k].syntax)
+        << ", \"summary\": " << json_string(commands[k].summary) << "}"
+        << (k + 1 < commands.size() ? ",\n" : "\n");
+  }
+  out << "]\n";
+  return out.str();
+}
+
 // Replaces the lines between the generated-section markers of `name`, in
 // roff comments or in HTML comments.
 bool replace_section(std::string& text, std::string_view name, const std::string& body,
@@ -241,6 +275,7 @@ int main(int argc, char** argv) {
   const bool check = mode == "check";
   const std::string source = argv[2];
   bool ok = settle(source + "/docs/blocks.md", blocks_markdown(), check);
+  ok = settle(source + "/docs/commands.json", commands_json(), check) && ok;
 
   const std::string readme_path = source + "/README.md";
   std::string readme;

@@ -21,4 +21,6 @@ window.korvelScriptApi = ({ terminal, picture, folder, state }) => ({
   readFile: (name) => Array.from(folder.read(name)),
   // Resolves to whether storage now holds the change.
   removeFile: (name) => folder.remove(String(name)),
+  // Resolves to whether storage now holds the file.
+  putFile: (name, bytes) => folder.put(String(name), Uint8Array.from(bytes)),
 });
