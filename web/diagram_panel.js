@@ -75,6 +75,7 @@ window.korvelDiagramPanel = (function () {
         return;
       }
       drawing = true;
+      view.setAttribute('aria-busy', 'true');
       Promise.all([window.korvelConvert('_korvel_model_dot', codePage(), image), loadViz()])
         .then(([{ done, output }, graphviz]) => {
           if (!done) {
@@ -89,6 +90,7 @@ window.korvelDiagramPanel = (function () {
         .catch((error) => say(`The diagram could not be drawn: ${error.message}`))
         .finally(() => {
           drawing = false;
+          view.removeAttribute('aria-busy');
           if (latest) drawLatest();
         });
     };

@@ -22,6 +22,8 @@ ADDED_BLOCK = "4,GAI,-3\n\n"
 FIRST_EDGES = {("b1", "b2", "+"), ("b3", "b2", "\u2212"), ("b2", "b3", "")}
 ADDED_EDGES = FIRST_EDGES | {("b3", "b4", "\u2212")}
 DRAWN = "Number(document.getElementById('diagram-view').dataset.drawn || 0)"
+# The program waits and the panel has drawn what it was handed.
+SETTLED = "korvel.waiting() && document.getElementById('diagram-view').getAttribute('aria-busy') === null"
 # The panel's nodes, and its edges with the sign drawn at each: the "+" or
 # "\u2212" of the head block nearest to the edge's arrowhead ("" when the head
 # block shows no signs).
@@ -57,7 +59,7 @@ DOWN = 120 / 72
 
 def shown(driver, drawn_before):
     """The panel's nodes and edges once a drawing after `drawn_before` is in."""
-    if not wait_for(driver, f"{DRAWN} > {drawn_before}", 30):
+    if not wait_for(driver, f"{DRAWN} > {drawn_before} && {SETTLED}", 30):
         return set(), set()
     nodes, edges = driver.execute_script(SHOWN)
     return set(nodes), {tuple(edge) for edge in edges}
@@ -85,8 +87,14 @@ def graph_is_korvel_diagrams(driver, korvel):
 
 
 def diagram_follows_the_model(driver, downloads):
+    # The diagram grows line by line: block 3, named before it is typed, is a stub.
     drawn = driver.execute_script(f"return {DRAWN}")
-    driver.execute_script("korvel.type(arguments[0])", FIRST_MODEL)
+    typed = FIRST_MODEL.index("3,GAI")
+    driver.execute_script("korvel.type(arguments[0])", FIRST_MODEL[:typed])
+    nodes, edges = shown(driver, drawn)
+    check(nodes == {"b1", "b2", "u3"}, f"the diagram grows as the structure is typed ({sorted(nodes)})")
+    drawn = driver.execute_script(f"return {DRAWN}")
+    driver.execute_script("korvel.type(arguments[0])", FIRST_MODEL[typed:])
     nodes, edges = shown(driver, drawn)
     check(nodes == {"b1", "b2", "b3"} and edges == FIRST_EDGES,
           f"the diagram of the first model: a node per block, an edge per input with its sign"
@@ -95,7 +103,7 @@ def diagram_follows_the_model(driver, downloads):
     # Listing it, a run and a line typed and erased change nothing drawn.
     drawn = driver.execute_script(f"return {DRAWN}")
     driver.execute_script("korvel.type(arguments[0])", "L\nSN:100\n")
-    wait_for(driver, "korvel.waiting()")
+    wait_for(driver, SETTLED)
     for key in "CS\b\bCS":
         driver.execute_script("korvel.key(arguments[0])", key)
     time.sleep(1)
