@@ -92,14 +92,19 @@ window.korvelFileViews = (function () {
     // The sheets on a canvas instead of the text; a large file is read in the
     // worker, since each sheet reads the file from its start.
     const printoutPages = document.getElementById('printout-pages');
+    const readSheet = (functionName, text, bytes) => {
+      const conversion = bytes.length > PAGES_ON_PAGE ? convertAway : convert;
+      return conversion(functionName, text, bytes).then(({ done, output }) => {
+        if (!done) throw new Error(decoder.decode(output));
+        return { output };
+      });
+    };
     const pages = window.korvelPrintoutCanvas({
       canvas: document.getElementById('printout-canvas'),
       previous: document.getElementById('printout-previous'),
       next: document.getElementById('printout-next'),
       place: document.getElementById('printout-sheet'),
-    }, (functionName, text, bytes) => (bytes.length > PAGES_ON_PAGE ? convertAway : convert)(functionName, text, bytes)
-      .then(({ done, output }) => { if (!done) throw new Error(decoder.decode(output)); return { output }; }),
-    failed(PRINTER_FILE));
+    }, readSheet, failed(PRINTER_FILE));
     const showPages = (name) => {
       printouts += 1;
       printoutName.textContent = name;
