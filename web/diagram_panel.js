@@ -94,7 +94,11 @@ window.korvelDiagramPanel = (function () {
           if (latest) drawLatest();
         });
     };
+    let handed = 0;
     const show = (image) => {
+      // For the page's tests: how many models the program has handed over.
+      handed += 1;
+      view.dataset.handed = String(handed);
       latest = image;
       lastImage = image;
       if (!drawing) drawLatest();

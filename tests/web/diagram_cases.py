@@ -22,6 +22,7 @@ ADDED_BLOCK = "4,GAI,-3\n\n"
 FIRST_EDGES = {("b1", "b2", "+"), ("b3", "b2", "\u2212"), ("b2", "b3", "")}
 ADDED_EDGES = FIRST_EDGES | {("b3", "b4", "\u2212")}
 DRAWN = "Number(document.getElementById('diagram-view').dataset.drawn || 0)"
+HANDED = "Number(document.getElementById('diagram-view').dataset.handed || 0)"
 # The program waits and the panel has drawn what it was handed.
 SETTLED = "korvel.waiting() && document.getElementById('diagram-view').getAttribute('aria-busy') === null"
 # The panel's nodes, and its edges with the sign drawn at each: the "+" or
@@ -100,14 +101,17 @@ def diagram_follows_the_model(driver, downloads):
           f"the diagram of the first model: a node per block, an edge per input with its sign"
           f" ({sorted(nodes)}, {sorted(edges)})")
 
-    # Listing it, a run and a line typed and erased change nothing drawn.
+    # Listing it and a run change nothing drawn (a run changes the outputs'
+    # bytes only); keys typed at a prompt hand the page nothing at all.
     drawn = driver.execute_script(f"return {DRAWN}")
     driver.execute_script("korvel.type(arguments[0])", "L\nSN:100\n")
     wait_for(driver, SETTLED)
+    handed = driver.execute_script(f"return {HANDED}")
     for key in "CS\b\bCS":
         driver.execute_script("korvel.key(arguments[0])", key)
     time.sleep(1)
-    check(driver.execute_script(f"return {DRAWN}") == drawn, "the diagram is not drawn again while the model stays")
+    check(driver.execute_script(f"return [{DRAWN}, {HANDED}]") == [drawn, handed],
+          "the diagram is not drawn again while the model stays, nor handed over as keys are typed")
 
     driver.execute_script("korvel.key('\\r'); korvel.type(arguments[0])", ADDED_BLOCK)
     nodes, edges = shown(driver, drawn)
