@@ -17,8 +17,11 @@
 
 #include "korvel/platform/code_page.h"
 #include "tools/converter_io/conversion.h"
+#include "tools/diagram_dot/dot_writer.h"
+#include "tools/diagram_dot/model_reading.h"
 #include "tools/hpgl2svg/hpgl_svg.h"
 #include "tools/korvel_results/results_csv.h"
+#include "tools/printout_reader/printout_reader.h"
 
 namespace {
 
@@ -68,6 +71,97 @@ EMSCRIPTEN_KEEPALIVE char* korvel_printout_text(const char* page_name, const cha
     text += korvel::platform::utf8_of(page, static_cast<unsigned char>(c));
   }
   return answer(true, text);
+}
+
+}  // extern "C"
+
+// The Diagram panel's graph description and the printout's sheets for the
+// canvas: korvel-diagram's DOT writer and korvel-printout's reader.
+namespace {
+
+// The diagram's title: the panel shows whatever the program holds now.
+constexpr std::string_view kModelTitle = "current model";
+
+korvel::platform::CodePage code_page_of(std::string_view name) {
+  return korvel::platform::code_page_named(name).value_or(korvel::platform::CodePage::k437);
+}
+
+void put_u32(std::string& out, std::uint32_t value) {
+  char bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof value);
+  out.append(bytes, sizeof value);
+}
+
+// A sheet for the page, in 32-bit little-endian words: the number of sheets,
+// the sheet's width and height in dots, its character count and run count;
+// then each character (x, y, byte count, its UTF-8 bytes padded to 4), then
+// each run of dots along a row (y, first x, length).
+std::string sheet_words(int sheets, const korvel::tools::PrintedPage& sheet) {
+  std::string runs;
+  std::uint32_t run_count = 0;
+  for (int y = 0; y < sheet.height && !sheet.dots.empty(); ++y) {
+    for (int x = 0; x < sheet.width;) {
+      if (!sheet.dot(x, y)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < sheet.width && sheet.dot(x, y)) ++x;
+      put_u32(runs, static_cast<std::uint32_t>(y));
+      put_u32(runs, static_cast<std::uint32_t>(start));
+      put_u32(runs, static_cast<std::uint32_t>(x - start));
+      ++run_count;
+    }
+  }
+  std::string out;
+  for (const int word : {sheets, sheet.width, sheet.height}) {
+    put_u32(out, static_cast<std::uint32_t>(word));
+  }
+  put_u32(out, static_cast<std::uint32_t>(sheet.characters.size()));
+  put_u32(out, run_count);
+  for (const korvel::tools::PrintedCharacter& c : sheet.characters) {
+    put_u32(out, static_cast<std::uint32_t>(c.x));
+    put_u32(out, static_cast<std::uint32_t>(c.y));
+    put_u32(out, static_cast<std::uint32_t>(c.utf8.size()));
+    out += c.utf8;
+    out.append((4 - c.utf8.size() % 4) % 4, '\0');
+  }
+  return out + runs;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The program's model image (as DF writes it) as korvel-diagram --format=dot
+// writes it, the comments through the code page named.
+EMSCRIPTEN_KEEPALIVE char* korvel_model_dot(const char* page_name, const char* bytes,
+                                            std::size_t size) {
+  auto read =
+      korvel::diagram::read_model_file({reinterpret_cast<const std::uint8_t*>(bytes), size});
+  if (!read.model) return answer(false, read.refusal);
+  return answer(true, korvel::diagram::dot_of(korvel::diagram::graph_of(*read.model), kModelTitle,
+                                              code_page_of(page_name)));
+}
+
+// One sheet of a printout on A4 as the printer would have printed it; the
+// text is the code page's name and the sheet's number from 1 ("mik 2"). A
+// sheet past the last gives the count alone, with an empty sheet.
+EMSCRIPTEN_KEEPALIVE char* korvel_printout_sheet(const char* request, const char* bytes,
+                                                 std::size_t size) {
+  const std::string_view asked(request);
+  const std::size_t space = asked.find(' ');
+  const int wanted = space == std::string_view::npos ? 1 : std::atoi(request + space + 1);
+  korvel::tools::PrintedPage kept;
+  int seen = 0;
+  korvel::tools::PrintoutReader reader(korvel::tools::Paper::kA4,
+                                       code_page_of(asked.substr(0, space)),
+                                       [&](const korvel::tools::PrintedPage& sheet) {
+                                         if (++seen == wanted) kept = sheet;
+                                       });
+  reader.feed({bytes, size});
+  reader.finish();
+  return answer(true, sheet_words(reader.pages(), kept));
 }
 
 }  // extern "C"

@@ -14,6 +14,8 @@ window.korvelFileViews = (function () {
   const MODEL_FILE = /\.MOD$/i;
   // The printout is shown in slices of about this many bytes.
   const PRINTOUT_SLICE = 64 * 1024;
+  // A printout's sheets are read on the page up to this size, else in a worker.
+  const PAGES_ON_PAGE = 1 << 20;
   const decoder = new TextDecoder();
 
   let converters = null;
@@ -35,6 +37,8 @@ window.korvelFileViews = (function () {
   // A conversion on the page: for slices short enough to take a moment.
   const convert = (functionName, text, bytes) => loadConverters()
     .then((module) => window.korvelConverterCall(module, functionName, text, bytes));
+  // The diagram panel draws through the same module.
+  window.korvelConvert = convert;
   // A whole file's conversion, in a worker so that the page stays alive; on
   // the page where no worker can start (a page opened from disk).
   const convertAway = (functionName, text, bytes) => new Promise((resolve, reject) => {
@@ -85,6 +89,33 @@ window.korvelFileViews = (function () {
     });
     const failed = (name) => (error) => page.status(`${name}: ${error.message}`);
 
+    // The sheets on a canvas instead of the text; a large file is read in the
+    // worker, since each sheet reads the file from its start.
+    const printoutPages = document.getElementById('printout-pages');
+    const readSheet = (functionName, text, bytes) => {
+      const conversion = bytes.length > PAGES_ON_PAGE ? convertAway : convert;
+      return conversion(functionName, text, bytes).then(({ done, output }) => {
+        if (!done) throw new Error(decoder.decode(output));
+        return { output };
+      });
+    };
+    const pages = window.korvelPrintoutCanvas({
+      canvas: document.getElementById('printout-canvas'),
+      previous: document.getElementById('printout-previous'),
+      next: document.getElementById('printout-next'),
+      place: document.getElementById('printout-sheet'),
+    }, readSheet, failed(PRINTER_FILE));
+    const showPages = (name) => {
+      printouts += 1;
+      printoutName.textContent = name;
+      printoutText.replaceChildren();
+      printoutText.hidden = true;
+      printoutPages.hidden = false;
+      printout.hidden = false;
+      printout.scrollTop = 0;
+      pages.show(page.read(name), page.codePage()).catch(failed(name));
+    };
+
     // Says each second how long a conversion has run; the answer stops it.
     const ticking = (name) => {
       const began = performance.now();
@@ -111,6 +142,8 @@ window.korvelFileViews = (function () {
       const bytes = page.read(name);
       printoutName.textContent = name;
       printoutText.replaceChildren();
+      printoutText.hidden = false;
+      printoutPages.hidden = true;
       printoutText.setAttribute('aria-busy', 'true');
       printout.hidden = false;
       printout.scrollTop = 0;
@@ -139,7 +172,9 @@ window.korvelFileViews = (function () {
 
     // The buttons a file's row gets besides download and delete: label, kind, action.
     return (name) => {
-      if (name === PRINTER_FILE) return [['Text', 'text', () => showPrintout(name)]];
+      if (name === PRINTER_FILE) {
+        return [['Text', 'text', () => showPrintout(name)], ['Pages', 'pages', () => showPages(name)]];
+      }
       if (PLOTTER_STREAM.test(name)) {
         return [['SVG', 'svg', () => downloadConverted(name, '_korvel_plotter_svg', '.svg', 'image/svg+xml')]];
       }

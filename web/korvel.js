@@ -54,6 +54,9 @@ window.Module = (function () {
   panels = window.korvelPanels({
     folder, names, status, codePage: () => codePage, focusTerminal: terminal.focus, canvas,
   });
+  const diagram = window.korvelDiagramPanel({
+    codePage: () => codePage, download: panels.download, status, focusTerminal: terminal.focus,
+  });
   // The folder's names as the program last asked for them (namesSize, copyNames).
   let listedNames = new Uint8Array(0);
 
@@ -116,6 +119,7 @@ window.Module = (function () {
       letters = text;
     },
     modelUnsaved(unsaved) { state.modelUnsaved = unsaved; },
+    showModel: diagram.show,
     ended() {
       // The program's last words are held like any output: shown now.
       terminal.drawn();

@@ -23,6 +23,7 @@ import time
 from selenium.webdriver.common.by import By
 
 from browser_session import browser, check, serve, summary, wait_for
+from diagram_cases import run_diagram_cases
 from folder_cases import run_folder_cases
 from input_cases import run_input_cases
 from lesson_cases import run_lesson_cases
@@ -355,6 +356,7 @@ def main():
         check(open_page(driver, address), "the page reaches the start menu")
         print(f"     start menu after {time.monotonic() - started:.2f} s", flush=True)
         example_put_with_one_click(driver)
+        run_diagram_cases(driver, address, KORVEL, work, downloads)
         run_folder_cases(driver, address, KORVEL, work, EXAMPLES)
         block_reference_searchable(driver)
         run_lesson_cases(driver, address, KORVEL, SOURCE)

@@ -14,7 +14,7 @@ for tool in em++ emcmake chromium chromedriver; do
 done
 # Debian's Selenium belongs to Debian's python, whatever comes first on PATH.
 /usr/bin/python3 -c 'import selenium' 2> /dev/null || { echo "skipped: no selenium"; exit 77; }
-for package in @xterm/xterm/lib/xterm.js fflate/umd/index.js; do
+for package in @xterm/xterm/lib/xterm.js fflate/umd/index.js @viz-js/viz/dist/viz-global.js; do
   [ -f "$source/web/node_modules/$package" ] ||
     { echo "skipped: $package is missing (scripts/setup_web.sh)"; exit 77; }
 done

@@ -47,6 +47,9 @@ EM_JS(void, korvel_page_show_code_page_letters, (const char* letters), {
 EM_JS(void, korvel_page_model_unsaved, (int unsaved), {
   Module.korvelPage.modelUnsaved(unsaved !== 0);
 });
+EM_JS(void, korvel_page_show_model, (const unsigned char* image, int size), {
+  Module.korvelPage.showModel(HEAPU8.slice(image, image + size));
+});
 EM_JS(void, korvel_page_ended, (), { Module.korvelPage.ended(); });
 // clang-format on
 
@@ -132,6 +135,9 @@ void show_code_page_letters(const std::string& letters) {
 }
 void model_unsaved(bool unsaved) {
   korvel_page_model_unsaved(unsaved ? 1 : 0);
+}
+void show_model(std::span<const std::uint8_t> image) {
+  korvel_page_show_model(image.data(), static_cast<int>(image.size()));
 }
 void ended() {
   korvel_page_ended();

@@ -42,6 +42,9 @@ void show_code_page_letters(const std::string& letters);
 // Whether the program's model holds work no model file keeps; the page asks
 // before it is closed while it does.
 void model_unsaved(bool unsaved);
+// The program's model image as a model file holds it, changed since the
+// page last got it (the page draws its diagram).
+void show_model(std::span<const std::uint8_t> image);
 // The program has ended.
 void ended();
 

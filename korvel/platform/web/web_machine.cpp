@@ -22,6 +22,7 @@ WebMachine::WebMachine(CodePage page)
           [this] {
             serial_.flush();
             printer_.flush();
+            model_watch_.show_if_changed();
           },
           [this](CodePage chosen) {
             files_.set_code_page(chosen);

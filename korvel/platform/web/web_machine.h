@@ -5,6 +5,7 @@
 #include "korvel/platform/code_page.h"
 #include "korvel/platform/machine.h"
 #include "korvel/platform/shared_names.h"
+#include "korvel/platform/web/model_watch.h"
 #include "korvel/platform/web/web_console.h"
 #include "korvel/platform/web/web_devices.h"
 #include "korvel/platform/web/web_files.h"
@@ -29,6 +30,8 @@ class WebMachine {
   WebMachine& operator=(const WebMachine&) = delete;
 
   Machine& machine() { return machine_; }
+  // The model the page's diagram follows from now on.
+  void watch_model(ModelWatch::Image image) { model_watch_.watch(std::move(image)); }
 
  private:
   FolderPrinter printer_{std::string(kPrinterFile)};
@@ -38,6 +41,7 @@ class WebMachine {
   WebFileStore files_;
   LocalCalendar calendar_;
   PageUnsavedModelNotice unsaved_model_;
+  ModelWatch model_watch_;
   Machine machine_;
 };
 
