@@ -116,6 +116,8 @@ window.Module = (function () {
       letters = text;
     },
     modelUnsaved(unsaved) { state.modelUnsaved = unsaved; },
+    drawnRunBegun: (heading) => panels.plots.runBegun(heading),
+    pointDrawn: (record) => panels.plots.pointDrawn(record),
     ended() {
       // The program's last words are held like any output: shown now.
       terminal.drawn();

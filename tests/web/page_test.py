@@ -25,6 +25,7 @@ from selenium.webdriver.common.by import By
 from browser_session import browser, check, serve, summary, wait_for
 from folder_cases import run_folder_cases
 from input_cases import run_input_cases
+from plot_cases import run_plot_cases
 from png_points import png_rgb
 
 KORVEL, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
@@ -362,6 +363,7 @@ def main():
         pasted_session_and_its_files(driver, address, work, downloads)
         code_page_changed_mid_session(driver, address, work)
         long_work_keeps_the_page_alive(driver, address, work, downloads)
+        run_plot_cases(driver, address, KORVEL, work, EXAMPLES, downloads)
         written_before = []
 
         for number, (name, keys, inputs, line_by_line) in enumerate(SESSIONS):

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the machine asks of the page it runs in (web/korvel.js answers).
@@ -42,6 +43,10 @@ void show_code_page_letters(const std::string& letters);
 // Whether the program's model holds work no model file keeps; the page asks
 // before it is closed while it does.
 void model_unsaved(bool unsaved);
+// A run drawn in the picture: its results file's heading records, then one
+// data record per point; the page keeps the latest run.
+void drawn_run_begun(std::string_view heading);
+void point_drawn(std::string_view record);
 // The program has ended.
 void ended();
 
