@@ -1,6 +1,6 @@
 // What the files panel of KORVEL's page makes of the folder's files: a
 // plotter stream as korvel-hpgl2svg draws it, a results file as the CSV of
-// korvel-results, and a printout as text, each by the tool's own code. A
+// korvel-results or its plot, and a printout as text, each by the tool's own code. A
 // module of its own, loaded on first use, so the program starts no slower.
 //
 // Each function takes a NUL-ended text (the file's name, or the code page's)
@@ -22,6 +22,7 @@
 #include "tools/hpgl2svg/hpgl_svg.h"
 #include "tools/korvel_results/results_csv.h"
 #include "tools/printout_reader/printout_reader.h"
+#include "tools/korvel_results/results_plot.h"
 
 namespace {
 
@@ -57,6 +58,18 @@ EMSCRIPTEN_KEEPALIVE char* korvel_results_csv(const char* name, const char* byte
   korvel::tools::ResultsCsv csv;
   return answer(
       korvel::tools::convert_named(korvel::tools::kResultsTool, name, {bytes, size}, csv));
+}
+
+// A results file's plot for the page: a line of JSON saying where the plot
+// puts values (ResultsPlot::layout_json), then the SVG exactly as
+// korvel-results --svg writes it.
+EMSCRIPTEN_KEEPALIVE char* korvel_results_plot(const char* name, const char* bytes,
+                                               std::size_t size) {
+  korvel::tools::ResultsPlot plot(korvel::platform::CodePage::k437);
+  auto conversion =
+      korvel::tools::convert_named(korvel::tools::kResultsTool, name, {bytes, size}, plot);
+  if (conversion.ok) conversion.output.insert(0, plot.layout_json() + "\n");
+  return answer(conversion);
 }
 
 // The printer's bytes as UTF-8 through the code page named "437", "mik" or

@@ -1,9 +1,9 @@
 // KORVEL's page: what the files panel makes of a folder's file besides its
 // bytes. A plotter stream downloads as the SVG picture of korvel-hpgl2svg, a
-// results file as the CSV of korvel-results (both by the tools' own code in
-// converters_wasm.js, run in a worker) and the printer's file opens as text
-// through the page's code page, in slices on the page. Loaded after
-// converter_call.js and before korvel.js.
+// results file as the CSV of korvel-results or shows as its plot (by the
+// tools' own code in converters_wasm.js, run in a worker) and the printer's
+// file opens as text through the page's code page, in slices on the page.
+// Loaded after converter_call.js and plot_panel.js, before korvel.js.
 'use strict';
 
 window.korvelFileViews = (function () {
@@ -88,6 +88,9 @@ window.korvelFileViews = (function () {
       page.closed();
     });
     const failed = (name) => (error) => page.status(`${name}: ${error.message}`);
+    const plots = window.korvelPlotPanel({
+      convert: convertAway, status: page.status, closed: page.closed,
+    });
 
     // The sheets on a canvas instead of the text; a large file is read in the
     // worker, since each sheet reads the file from its start.
@@ -170,8 +173,9 @@ window.korvelFileViews = (function () {
       });
     };
 
-    // The buttons a file's row gets besides download and delete: label, kind, action.
-    return (name) => {
+    // The buttons a file's row gets besides download and delete: label, kind,
+    // action; `plots` is the plot panel, which also takes the runs' points.
+    const viewsOf = (name) => {
       if (name === PRINTER_FILE) {
         return [['Text', 'text', () => showPrintout(name)], ['Pages', 'pages', () => showPages(name)]];
       }
@@ -179,7 +183,10 @@ window.korvelFileViews = (function () {
         return [['SVG', 'svg', () => downloadConverted(name, '_korvel_plotter_svg', '.svg', 'image/svg+xml')]];
       }
       if (MODEL_FILE.test(name)) return [];
-      return [['CSV', 'csv', () => downloadConverted(name, '_korvel_results_csv', '.csv', 'text/csv')]];
+      return [['CSV', 'csv', () => downloadConverted(name, '_korvel_results_csv', '.csv', 'text/csv')],
+              ['Plot', 'plot', () => plots.showFile(name, page.read(name))]];
     };
+    viewsOf.plots = plots;
+    return viewsOf;
   };
 })();

@@ -120,6 +120,8 @@ window.Module = (function () {
     },
     modelUnsaved(unsaved) { state.modelUnsaved = unsaved; },
     showModel: diagram.show,
+    drawnRunBegun: (heading) => panels.plots.runBegun(heading),
+    pointDrawn: (record) => panels.plots.pointDrawn(record),
     ended() {
       // The program's last words are held like any output: shown now.
       terminal.drawn();

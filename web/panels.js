@@ -103,9 +103,9 @@ window.korvelPanels = (function () {
       download('KORVEL-FOLDER.zip', window.fflate.zipSync(whole), 'application/zip');
     });
     element('save-picture').addEventListener('click', () => {
-      canvas.toBlob((png) => download('KORVEL.PNG', png, 'image/png'), 'image/png');
+      window.korvelPicture.savedCopy(canvas).toBlob((png) => download('KORVEL.PNG', png, 'image/png'), 'image/png');
     });
     element('start-again').addEventListener('click', () => location.reload());
-    return { listFiles, download };
+    return { listFiles, download, plots: viewsOf.plots };
   };
 })();

@@ -9,7 +9,26 @@ window.korvelPicture = (function () {
   // `textScreen` is the terminal's element, hidden while the picture shows;
   // pressKey(text) gives keys to the program, textShown() is called when the
   // text screen comes back.
-  return (canvas, textScreen, pressKey, textShown) => {
+  // The picture at SAVED_SCALE times its size, each point a square of that
+  // many pixels (no smoothing), for a report.
+  const SAVED_SCALE = 4;
+  const savedCopy = (canvas) => {
+    const copy = document.createElement('canvas');
+    copy.width = WIDTH * SAVED_SCALE;
+    copy.height = HEIGHT * SAVED_SCALE;
+    const from = canvas.getContext('2d').getImageData(0, 0, WIDTH, HEIGHT).data;
+    const scaled = new ImageData(copy.width, copy.height);
+    const to = new Uint32Array(scaled.data.buffer);
+    const points = new Uint32Array(from.buffer);
+    for (let y = 0; y < copy.height; y += 1) {
+      const row = Math.floor(y / SAVED_SCALE) * WIDTH;
+      for (let x = 0; x < copy.width; x += 1) to[y * copy.width + x] = points[row + Math.floor(x / SAVED_SCALE)];
+    }
+    copy.getContext('2d').putImageData(scaled, 0, 0);
+    return copy;
+  };
+
+  const made = (canvas, textScreen, pressKey, textShown) => {
     const context = canvas.getContext('2d');
     let graphicsShown = false;
     const fitPicture = () => {
@@ -59,4 +78,6 @@ window.korvelPicture = (function () {
       },
     };
   };
+  made.savedCopy = savedCopy;
+  return made;
 })();

@@ -3,6 +3,7 @@
 #include "korvel/platform/byte_stream.h"
 #include "korvel/platform/calendar.h"
 #include "korvel/platform/console.h"
+#include "korvel/platform/drawn_points.h"
 #include "korvel/platform/files.h"
 #include "korvel/platform/model_notice.h"
 #include "korvel/platform/video.h"
@@ -25,6 +26,8 @@ struct Machine {
   int memory_kb = kMemorySizeKb;
   // None where nothing can close the program under the user.
   UnsavedModelNotice* unsaved_model = nullptr;
+  // None where nothing plots a run again from its numbers.
+  DrawnPoints* drawn_points = nullptr;
 };
 
 }  // namespace korvel::platform

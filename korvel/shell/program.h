@@ -5,6 +5,7 @@
 #include "korvel/output/graphics_console.h"
 #include "korvel/output/graphics_screen.h"
 #include "korvel/output/plotter.h"
+#include "korvel/output/recorded_display.h"
 #include "korvel/platform/machine.h"
 #include "korvel/shell/file_state.h"
 #include "korvel/shell/shell_state.h"
@@ -24,6 +25,8 @@ struct Program {
         model(kRecordCapacity),
         run(text),
         display(screen, run.curves, shell.dot_display, text),
+        recorded_display(display, run.curves, machine_services.drawn_points,
+                         machine_services.calendar, shell.model_file_name),
         plotter(machine_services.serial, text) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -41,6 +44,8 @@ struct Program {
   ModelStore model;
   sim::RunState run;
   output::Display display;
+  // The display as the runs reach it where the host keeps their points.
+  output::RecordedDisplay recorded_display;
   output::Plotter plotter;
 };
 

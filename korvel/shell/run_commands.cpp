@@ -25,7 +25,9 @@ constexpr const char* kProceedMessage = "\r\nPROCEED SIMULATIONS\r\n";
 
 // The point devices the runs can reach; SF adds its results file.
 output::PointDevices point_devices(Program& program) {
-  return {&program.display, &program.plotter, nullptr};
+  output::PointDevice* display = &program.display;
+  if (program.machine.drawn_points != nullptr) display = &program.recorded_display;
+  return {display, &program.plotter, nullptr};
 }
 
 // A run that ends the program (a signal asks it to end) unwinds through the

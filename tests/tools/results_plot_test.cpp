@@ -118,6 +118,49 @@ TEST(ResultsPlot, EachEntryOfTheHeadingInItsStyleAndNamedInTheLegend) {
   }
 }
 
+// The numbers of a JSON array's text, in order.
+std::vector<double> numbers_of(const std::string& text) {
+  std::vector<double> numbers;
+  for (const auto& number : matches(text, "(-?[0-9][0-9.e+-]*)")) {
+    numbers.push_back(std::atof(number.c_str()));
+  }
+  return numbers;
+}
+
+// The layout the page's readout reads puts each value where the SVG draws it.
+TEST(ResultsPlot, TheLayoutPlacesValuesWhereTheyAreDrawn) {
+  const std::vector<std::pair<double, std::pair<double, double>>> values = {
+      {0.5, {1.0, -2.0}}, {1.5, {2.5, -1.0}}, {3.0, {0.25, 0.5}}};
+  std::string file = heading_with({"     0 ", "    12 ", "       ", "     4 ", "       "});
+  for (const auto& [x, y] : values) {
+    file += row({column(x), column(y.first), "", column(y.second), ""});
+  }
+  ResultsPlot converter(CodePage::k437);
+  const auto svg = convert_bytes(file, converter);
+  ASSERT_TRUE(svg);
+  const std::string layout = converter.layout_json();
+  const auto x = numbers_of(matches(layout, "\"x\":\\[([^\\]]*)\\]").at(0));
+  const auto entries = matches(layout.substr(layout.find("\"entries\"")), "\\[(\\d+,[^\\]]*)\\]");
+  ASSERT_EQ(x.size(), 4u);
+  ASSERT_EQ(entries.size(), 2u) << layout;
+  EXPECT_NE(layout.find("\"width\":800,\"height\":520"), std::string::npos) << layout;
+  const auto lines = data_points(*svg);
+  ASSERT_EQ(lines.size(), 2u);
+  for (std::size_t line = 0; line < 2; ++line) {
+    const auto entry = numbers_of(entries[line]);  // k, top, bottom, low, high
+    ASSERT_EQ(entry.size(), 5u);
+    EXPECT_EQ(entry[0], line == 0 ? 1 : 3);
+    ASSERT_EQ(lines[line].size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const double y = line == 0 ? values[i].second.first : values[i].second.second;
+      EXPECT_NEAR(lines[line][i].first,
+                  x[0] + (values[i].first - x[2]) / (x[3] - x[2]) * (x[1] - x[0]), 0.006);
+      EXPECT_NEAR(lines[line][i].second,
+                  entry[2] - (y - entry[3]) / (entry[4] - entry[3]) * (entry[2] - entry[1]), 0.006);
+    }
+  }
+}
+
 TEST(ResultsPlot, TitleIsTheModelFileDecodedAndTheDate) {
   struct Case {
     CodePage page;

@@ -27,6 +27,7 @@ from diagram_cases import run_diagram_cases
 from folder_cases import run_folder_cases
 from input_cases import run_input_cases
 from lesson_cases import run_lesson_cases
+from plot_cases import run_plot_cases
 from png_points import png_rgb
 
 KORVEL, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
@@ -366,6 +367,7 @@ def main():
         pasted_session_and_its_files(driver, address, work, downloads)
         code_page_changed_mid_session(driver, address, work)
         long_work_keeps_the_page_alive(driver, address, work, downloads)
+        run_plot_cases(driver, address, KORVEL, work, EXAMPLES, downloads)
         written_before = []
 
         for number, (name, keys, inputs, line_by_line) in enumerate(SESSIONS):

@@ -5,6 +5,12 @@ import zlib
 
 def png_rgb(path):
     """The points of an indexed (1 to 8 bits) or 8-bit RGB PNG as red, green, blue bytes."""
+    return png_size_and_rgb(path)[2]
+
+
+def png_size_and_rgb(path):
+    """Width, height and the points of an indexed (1 to 8 bits), 8-bit RGB or RGBA PNG
+    as red, green, blue bytes (alpha dropped)."""
     data = path.read_bytes()
     at, idat, palette = 8, b"", None
     while at < len(data):
@@ -17,8 +23,8 @@ def png_rgb(path):
         elif kind == b"IDAT":
             idat += body
         at += 12 + size
-    assert colour in (2, 3) and (colour == 3 or depth == 8), (depth, colour)
-    bits = depth * (3 if colour == 2 else 1)
+    assert colour in (2, 3, 6) and (colour == 3 or depth == 8), (depth, colour)
+    bits = depth * {2: 3, 3: 1, 6: 4}[colour]
     step = max(1, bits // 8)
     stride = (width * bits + 7) // 8
     raw = zlib.decompress(idat)
@@ -39,6 +45,9 @@ def png_rgb(path):
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
                 line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
         previous = line
+        if colour == 6:
+            rows.append(b"".join(line[x:x + 3] for x in range(0, stride, 4)))
+            continue
         if palette is None:
             rows.append(bytes(line))
             continue
@@ -46,4 +55,4 @@ def png_rgb(path):
         indexes = [(line[x // per_byte] >> (8 - depth * (x % per_byte + 1))) & ((1 << depth) - 1)
                    for x in range(width)]
         rows.append(b"".join(palette[3 * i:3 * i + 3] for i in indexes))
-    return b"".join(rows)
+    return width, height, b"".join(rows)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 #include "tools/converter_io/decimal_chars.h"
@@ -492,6 +493,25 @@ bool ResultsPlot::write_end(std::string& out) {
   }
   if (on_last_pass()) write_tail(out);
   return true;
+}
+
+std::string ResultsPlot::layout_json() const {
+  // Enough digits to give the double back (the web's library has no
+  // shortest to_chars for doubles).
+  const auto exact = [](double v) {
+    std::array<char, 32> text;
+    std::snprintf(text.data(), text.size(), "%.17g", v);
+    return std::string(text.data());
+  };
+  std::string json = "{\"width\":" + number(width_) + ",\"height\":" + number(kHeight) +
+                     ",\"x\":[" + number(kLeft) + "," + number(kRight) + "," + exact(x_low_) + "," +
+                     exact(x_high_) + "],\"entries\":[";
+  for (std::size_t i = 0; i < drawn_.size(); ++i) {
+    const Panel& panel = panels_[panel_of_[drawn_[i]]];
+    append(json, {i == 0 ? "[" : ",[", number(static_cast<int>(drawn_[i])), ",", exact(panel.top),
+                  ",", exact(panel.bottom), ",", exact(panel.low), ",", exact(panel.high), "]"});
+  }
+  return json + "]}";
 }
 
 bool ResultsPlot::on_last_pass() const {

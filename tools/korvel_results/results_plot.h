@@ -58,6 +58,11 @@ class ResultsPlot : public TwoPassConverter {
   std::string refusal() const override { return error_; }
   // True while the pass that ends the picture is written.
   bool on_last_pass() const;
+  // Where the plot puts values on its page, once the file is checked, for a
+  // readout that follows the pointer: {"width", "height", "x": [left, right,
+  // value at left, value at right], "entries": [[k, top, bottom, value at
+  // bottom, value at top], ...]} for each drawn Y entry k.
+  std::string layout_json() const;
 
  private:
   struct Range {

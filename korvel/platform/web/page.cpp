@@ -50,6 +50,12 @@ EM_JS(void, korvel_page_model_unsaved, (int unsaved), {
 EM_JS(void, korvel_page_show_model, (const unsigned char* image, int size), {
   Module.korvelPage.showModel(HEAPU8.slice(image, image + size));
 });
+EM_JS(void, korvel_page_drawn_run_begun, (const char* heading, int size), {
+  Module.korvelPage.drawnRunBegun(HEAPU8.subarray(heading, heading + size));
+});
+EM_JS(void, korvel_page_point_drawn, (const char* record, int size), {
+  Module.korvelPage.pointDrawn(HEAPU8.subarray(record, record + size));
+});
 EM_JS(void, korvel_page_ended, (), { Module.korvelPage.ended(); });
 // clang-format on
 
@@ -133,6 +139,14 @@ std::string code_page_name() {
 void show_code_page_letters(const std::string& letters) {
   korvel_page_show_code_page_letters(letters.c_str());
 }
+void drawn_run_begun(std::string_view heading) {
+  korvel_page_drawn_run_begun(heading.data(), static_cast<int>(heading.size()));
+}
+
+void point_drawn(std::string_view record) {
+  korvel_page_point_drawn(record.data(), static_cast<int>(record.size()));
+}
+
 void model_unsaved(bool unsaved) {
   korvel_page_model_unsaved(unsaved ? 1 : 0);
 }

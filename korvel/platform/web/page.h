@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the machine asks of the page it runs in (web/korvel.js answers).
@@ -45,6 +46,10 @@ void model_unsaved(bool unsaved);
 // The program's model image as a model file holds it, changed since the
 // page last got it (the page draws its diagram).
 void show_model(std::span<const std::uint8_t> image);
+// A run drawn in the picture: its results file's heading records, then one
+// data record per point; the page keeps the latest run.
+void drawn_run_begun(std::string_view heading);
+void point_drawn(std::string_view record);
 // The program has ended.
 void ended();
 

@@ -29,13 +29,21 @@ WebMachine::WebMachine(CodePage page)
             show_letters(chosen);
           }),
       files_(page),
-      machine_{console_, printer_,  serial_,       video_,
-               files_,   calendar_, kMemorySizeKb, &unsaved_model_} {
+      machine_{console_,  printer_,      serial_,         video_,        files_,
+               calendar_, kMemorySizeKb, &unsaved_model_, &drawn_points_} {
   show_letters(page);
 }
 
 void PageUnsavedModelNotice::model_unsaved(bool unsaved) {
   page::model_unsaved(unsaved);
+}
+
+void PageDrawnPoints::run_begun(std::string_view heading) {
+  page::drawn_run_begun(heading);
+}
+
+void PageDrawnPoints::point_drawn(std::string_view record) {
+  page::point_drawn(record);
 }
 
 WebMachine::~WebMachine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "korvel/platform/code_page.h"
 #include "korvel/platform/machine.h"
@@ -17,6 +18,14 @@ namespace korvel::platform {
 class PageUnsavedModelNotice : public UnsavedModelNotice {
  public:
   void model_unsaved(bool unsaved) override;
+};
+
+// Hands the points of each run drawn in the picture to the page, which keeps
+// the latest run for "Plot this run".
+class PageDrawnPoints : public DrawnPoints {
+ public:
+  void run_begun(std::string_view heading) override;
+  void point_drawn(std::string_view record) override;
 };
 
 // The machine in a web page: the page's terminal and canvas, the folder kept
@@ -42,6 +51,7 @@ class WebMachine {
   LocalCalendar calendar_;
   PageUnsavedModelNotice unsaved_model_;
   ModelWatch model_watch_;
+  PageDrawnPoints drawn_points_;
   Machine machine_;
 };
 
