@@ -70,7 +70,7 @@ window.korvelFileViews = (function () {
   const renamed = (name, extension) => name.replace(/\.[^.]*$/, '') + extension;
 
   // The panel's actions on the page: read(name) gives a file's bytes,
-  // download(name, bytes, type), status(text), codePage() its name, and
+  // download(name, bytes, type), status(text), failure(text), codePage() its name, and
   // closed() is called when the printout is put away.
   return (page) => {
     const printout = document.getElementById('printout');
@@ -83,7 +83,7 @@ window.korvelFileViews = (function () {
       printout.hidden = true;
       page.closed();
     });
-    const failed = (name) => (error) => page.status(`${name}: ${error.message}`);
+    const failed = (name) => (error) => page.failure(`${name}: ${error.message}`);
 
     // Says each second how long a conversion has run; the answer stops it.
     const ticking = (name) => {
@@ -97,7 +97,7 @@ window.korvelFileViews = (function () {
       const stop = ticking(name);
       convertAway(functionName, name, page.read(name)).then(({ done, output }) => {
         stop();
-        if (!done) { page.status(decoder.decode(output)); return; }
+        if (!done) { page.failure(decoder.decode(output)); return; }
         page.download(renamed(name, extension), output, type);
         page.status(`${name} converted to ${renamed(name, extension)}.`);
       }).catch((error) => { stop(); failed(name)(error); });

@@ -26,6 +26,7 @@ from browser_session import browser, check, serve, summary, wait_for
 from folder_cases import run_folder_cases
 from input_cases import run_input_cases
 from png_points import png_rgb
+from terminal_cases import run_terminal_cases
 
 KORVEL, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
 # Where to keep a screenshot of the page showing the first picture (for the README).
@@ -356,6 +357,7 @@ def main():
         example_put_with_one_click(driver)
         run_folder_cases(driver, address, KORVEL, work, EXAMPLES)
         block_reference_searchable(driver)
+        run_terminal_cases(driver, address, KORVEL)
         blank_stops_a_stalled_run(driver, address)
         oversized_paste_refused(driver, address)
         run_input_cases(driver, address, KORVEL)
