@@ -31,18 +31,37 @@ def open_page(driver, address):
     return wait_for(driver, "window.korvel && korvel.waiting()")
 
 
+def clipboard(driver, address, text=None):
+    """Writes `text` to the clipboard (True when written), or reads it."""
+    origin = re.match(r"https?://[^/]+", address).group(0)
+    driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    use = "writeText(arguments[0]).then(() => true" if text is not None else "readText().then((t) => t"
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        f"navigator.clipboard.{use}).then(done, (e) => done(String(e)));", text)
+
+
+def ctrl_c_copies_a_selection(driver, address):
+    """Ctrl+C with text selected copies it, and the program sees no key."""
+    open_page(driver, address)
+    clipboard(driver, address, "")
+    before = driver.execute_script("return korvel.screen()")
+    title = driver.find_elements(By.CSS_SELECTOR, "#terminal .xterm-rows > div")[2]
+    ActionChains(driver).move_to_element_with_offset(title, -title.size["width"] // 2 + 2, 0) \
+        .click_and_hold().move_to_element_with_offset(title, 0, 0).release().perform()
+    ActionChains(driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+    copied = clipboard(driver, address)
+    check(copied.startswith("*****  KORVEL") and driver.execute_script("return korvel.screen()") == before,
+          f"Ctrl+C copies the text selected ({copied!r})")
+
+
 def ctrl_v_pastes(driver, address, korvel):
     """Text put on the clipboard and pasted with Ctrl+V runs as the same keys piped."""
     expected = subprocess.run([str(korvel)], input=PASTED_KEYS.encode(), capture_output=True,
                               timeout=60).stdout.decode("latin-1")
     open_page(driver, address)
-    origin = re.match(r"https?://[^/]+", address).group(0)
-    driver.execute_cdp_cmd("Browser.grantPermissions", {
-        "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-    written = driver.execute_async_script(
-        "const done = arguments[arguments.length - 1];"
-        "navigator.clipboard.writeText(arguments[0]).then(() => done(true), (e) => done(String(e)));",
-        PASTED_KEYS)
+    written = clipboard(driver, address, PASTED_KEYS)
     terminal = driver.find_element(By.CSS_SELECTOR, "#terminal textarea")
     ActionChains(driver).key_down(Keys.CONTROL, terminal).send_keys("v").key_up(Keys.CONTROL).perform()
     ended = wait_for(driver, "korvel.ended()", 30)
@@ -53,7 +72,8 @@ def ctrl_v_pastes(driver, address, korvel):
 
 def keys_after_panel_actions(driver, address):
     """After a click on an example's button or a file's Download, typed keys reach the
-    program without a click on the terminal; the example's news then leaves the status line."""
+    program without a click on the terminal; the example's news then leaves the status line,
+    and a failure stays there as long."""
     open_page(driver, address)
     example = '//div[@id="examples"]/button[text()="FIRST.MOD"]'
     actions = [("an example's button", example),
@@ -69,7 +89,16 @@ def keys_after_panel_actions(driver, address):
     driver.execute_script(f"{STATUS} = ''")
     driver.find_element(By.XPATH, example).click()
     said = wait_for(driver, f"{STATUS} === 'FIRST.MOD put into the folder.'", 5)
+    news_shown = time.monotonic()
     check(said and wait_for(driver, f"{STATUS} === ''", 10), "news leaves the status line after a while")
+    # A failure: a paste over 1 MB.
+    driver.execute_script(
+        "const data = new DataTransfer(); data.setData('text/plain', 'H\\n'.repeat(1 << 20));"
+        "document.querySelector('#terminal textarea').dispatchEvent(new ClipboardEvent('paste',"
+        " {clipboardData: data, bubbles: true, cancelable: true}));")
+    time.sleep(time.monotonic() - news_shown + 1)
+    check(driver.execute_script(f"return {STATUS}") == "A paste of more than 1 MB is refused.",
+          "a failure stays in the status line")
 
 
 # What is searched for in the block reference by its textbook words, and the types shown.
@@ -142,6 +171,7 @@ def screen_fits_the_window(driver, address):
 
 def run_terminal_cases(driver, address, korvel):
     started = time.monotonic()
+    ctrl_c_copies_a_selection(driver, address)
     ctrl_v_pastes(driver, address, korvel)
     keys_after_panel_actions(driver, address)
     block_reference_words(driver)
