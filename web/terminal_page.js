@@ -41,6 +41,15 @@ window.korvelTerminalPage = (function () {
       terminal.fit(screen.clientWidth - scrollbar, Math.max(height, 0));
     };
     window.addEventListener('resize', fit);
+    // Panels beside it may change its width too: fitted at the next frame, so
+    // that the new letters' size does not resize it within its own report,
+    // and only when its width changed: new letters change its height alone.
+    let fittedWidth = screen.clientWidth;
+    new ResizeObserver(() => {
+      if (screen.clientWidth === fittedWidth) return;
+      fittedWidth = screen.clientWidth;
+      requestAnimationFrame(fit);
+    }).observe(screen);
     fit();
 
     // Keys go to the terminal again after a click on any of the page's
