@@ -75,9 +75,10 @@ def keys_after_panel_actions(driver, address):
     program without a click on the terminal; the example's news then leaves the status line,
     and a failure stays there as long."""
     open_page(driver, address)
-    example = '//div[@id="examples"]/button[text()="FIRST.MOD"]'
+    # A file no session of page_test.py downloads, so its download is in nobody's way.
+    example = '//div[@id="examples"]/button[text()="STEP.RES"]'
     actions = [("an example's button", example),
-               ("Download", '//tr[@data-name="FIRST.MOD"]//button[@class="download"]')]
+               ("Download", '//tr[@data-name="STEP.RES"]//button[@class="download"]')]
     for what, button in actions:
         wait_for(driver, f"document.evaluate({button!r}, document).iterateNext() !== null", 5)
         driver.find_element(By.XPATH, button).click()
@@ -88,7 +89,7 @@ def keys_after_panel_actions(driver, address):
         check(typed, f"keys reach the terminal after {what}")
     driver.execute_script(f"{STATUS} = ''")
     driver.find_element(By.XPATH, example).click()
-    said = wait_for(driver, f"{STATUS} === 'FIRST.MOD put into the folder.'", 5)
+    said = wait_for(driver, f"{STATUS} === 'STEP.RES put into the folder.'", 5)
     news_shown = time.monotonic()
     check(said and wait_for(driver, f"{STATUS} === ''", 10), "news leaves the status line after a while")
     # A failure: a paste over 1 MB.
