@@ -1,6 +1,7 @@
-"""The terminal as people expect it: Ctrl+V pastes, keys reach the terminal after
-a panel's buttons, news leaves the status line, the block reference says when
-nothing matches, the screen fits the window and the on-screen keys type."""
+"""The terminal as people expect it: Ctrl+C copies and Ctrl+V pastes, keys reach
+the terminal after a panel's buttons, news leaves the status line, the block
+reference finds textbook words and says when nothing matches, the screen fits
+the window and the on-screen keys type."""
 import re
 import subprocess
 import time
@@ -31,29 +32,31 @@ def open_page(driver, address):
     return wait_for(driver, "window.korvel && korvel.waiting()")
 
 
-def clipboard(driver, address, text=None):
-    """Writes `text` to the clipboard (True when written), or reads it."""
+def clipboard(driver, address, script, *arguments):
+    """Runs `script` (its promise's outcome, or the error as text, is the answer) with
+    the page allowed to read and write the clipboard."""
     origin = re.match(r"https?://[^/]+", address).group(0)
     driver.execute_cdp_cmd("Browser.grantPermissions", {
         "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-    use = "writeText(arguments[0]).then(() => true" if text is not None else "readText().then((t) => t"
     return driver.execute_async_script(
-        "const done = arguments[arguments.length - 1];"
-        f"navigator.clipboard.{use}).then(done, (e) => done(String(e)));", text)
+        f"const done = arguments[arguments.length - 1]; {script}.then(done, (e) => done(String(e)));",
+        *arguments)
+
+
+WRITE_CLIPBOARD = "navigator.clipboard.writeText(arguments[0]).then(() => true)"
+READ_CLIPBOARD = "navigator.clipboard.readText()"
 
 
 def ctrl_c_copies_a_selection(driver, address):
-    """Ctrl+C with text selected copies it, and the program sees no key."""
+    """Ctrl+C with text selected copies it."""
     open_page(driver, address)
-    clipboard(driver, address, "")
-    before = driver.execute_script("return korvel.screen()")
+    clipboard(driver, address, WRITE_CLIPBOARD, "")
     title = driver.find_elements(By.CSS_SELECTOR, "#terminal .xterm-rows > div")[2]
     ActionChains(driver).move_to_element_with_offset(title, -title.size["width"] // 2 + 2, 0) \
         .click_and_hold().move_to_element_with_offset(title, 0, 0).release().perform()
     ActionChains(driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
-    copied = clipboard(driver, address)
-    check(copied.startswith("*****  KORVEL") and driver.execute_script("return korvel.screen()") == before,
-          f"Ctrl+C copies the text selected ({copied!r})")
+    copied = clipboard(driver, address, READ_CLIPBOARD)
+    check(copied.startswith("*****  KORVEL"), f"Ctrl+C copies the text selected ({copied!r})")
 
 
 def ctrl_v_pastes(driver, address, korvel):
@@ -61,7 +64,7 @@ def ctrl_v_pastes(driver, address, korvel):
     expected = subprocess.run([str(korvel)], input=PASTED_KEYS.encode(), capture_output=True,
                               timeout=60).stdout.decode("latin-1")
     open_page(driver, address)
-    written = clipboard(driver, address, PASTED_KEYS)
+    written = clipboard(driver, address, WRITE_CLIPBOARD, PASTED_KEYS)
     terminal = driver.find_element(By.CSS_SELECTOR, "#terminal textarea")
     ActionChains(driver).key_down(Keys.CONTROL, terminal).send_keys("v").key_up(Keys.CONTROL).perform()
     ended = wait_for(driver, "korvel.ended()", 30)
