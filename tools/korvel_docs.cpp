@@ -1,5 +1,6 @@
 // Writes or checks the parts of the documentation that are made from the
-// program's own tables: docs/blocks.md, docs/commands.json, the block and command sections of
+// program's own tables: docs/blocks.md with docs/blocks.json beside it (the
+// web page's block reference), docs/commands.json, the block and command sections of
 // docs/korvel.1 and the command table of README.md. `korvel-docs check DIR`
 // (DIR the source tree) fails when a committed file differs from what the
 // tables give, so the documents cannot drift from the code.
@@ -81,6 +82,17 @@ std::string parameters_text(const BlockType& type) {
   return n == 0 ? "none" : text;
 }
 
+// The textbook words of a type: "dead time, transport delay".
+std::string known_as_text(const BlockType& type) {
+  std::string text;
+  for (std::string_view word : type.known_as) {
+    if (word.empty()) continue;
+    if (!text.empty()) text += ", ";
+    text += word;
+  }
+  return text;
+}
+
 std::string markdown_cell(std::string_view text) {
   std::string out;
   for (char c : text) {
@@ -112,13 +124,13 @@ std::string blocks_markdown() {
          "crossing 0); korvel-results draws them as steps.\n";
   for (auto group : korvel::docs::kBlockGroups) {
     out << "\n## " << korvel::docs::group_title(group) << "\n\n"
-        << "| block | computes | inputs | parameters |\n|---|---|---|---|\n";
+        << "| block | computes | inputs | parameters | known as |\n|---|---|---|---|---|\n";
     for (const BlockType& type : block_rows()) {
       if (type.group != group) continue;
       out << "| `" << type.typed_name() << "` " << int{catalogue::code_of(type)}
           << (type.history() ? " H" : "") << " | " << markdown_cell(type.computes) << " | "
           << markdown_cell(inputs_text(type)) << " | " << markdown_cell(parameters_text(type))
-          << " |\n";
+          << " | " << markdown_cell(known_as_text(type)) << " |\n";
     }
   }
   return out.str();
@@ -142,6 +154,55 @@ std::string roff(std::string_view text) {
   return out;
 }
 
+// A JSON string: quotes, backslashes and control characters escaped.
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[(c >> 4) & 0xF];
+      out += kHex[c & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+// The reference as the web page reads it: one object per type, one a line,
+// in the order of the markdown's sections.
+std::string blocks_json() {
+  std::ostringstream out;
+  out << "[\n";
+  bool first = true;
+  for (auto group : korvel::docs::kBlockGroups) {
+    for (const BlockType& type : block_rows()) {
+      if (type.group != group) continue;
+      out << (first ? "" : ",\n") << "{\"name\": " << json_string(type.typed_name())
+          << ", \"code\": " << int{catalogue::code_of(type)}
+          << ", \"history\": " << (type.history() ? "true" : "false")
+          << ", \"group\": " << json_string(korvel::docs::group_title(group))
+          << ", \"computes\": " << json_string(type.computes)
+          << ", \"inputs\": " << json_string(inputs_text(type))
+          << ", \"parameters\": " << json_string(parameters_text(type)) << ", \"known_as\": [";
+      bool first_word = true;
+      for (std::string_view word : type.known_as) {
+        if (word.empty()) continue;
+        out << (first_word ? "" : ", ") << json_string(word);
+        first_word = false;
+      }
+      out << "]}";
+      first = false;
+    }
+  }
+  out << "\n]\n";
+  return out.str();
+}
+
 std::string blocks_roff() {
   std::ostringstream out;
   out << "The output of " << stepped_types()
@@ -154,6 +215,8 @@ std::string blocks_roff() {
           << (type.history() ? ", history block" : "") << ") " << roff(type.computes)
           << ".\n.br\nInputs: " << roff(inputs_text(type))
           << ".\n.br\nParameters: " << roff(parameters_text(type)) << ".\n";
+      const std::string known_as = known_as_text(type);
+      if (!known_as.empty()) out << ".br\nKnown as: " << roff(known_as) << ".\n";
     }
   }
   return out.str();
@@ -276,6 +339,7 @@ int main(int argc, char** argv) {
   const std::string source = argv[2];
   bool ok = settle(source + "/docs/blocks.md", blocks_markdown(), check);
   ok = settle(source + "/docs/commands.json", commands_json(), check) && ok;
+  ok = settle(source + "/docs/blocks.json", blocks_json(), check) && ok;
 
   const std::string readme_path = source + "/README.md";
   std::string readme;

@@ -1,6 +1,7 @@
 # Writes OUT, a script that hands the page the block reference (SOURCE, the
-# docs/blocks.md korvel-docs makes from the block catalogue) as hexadecimal
-# text, so a page opened from disk has it too.
-file(READ ${SOURCE} contents HEX)
-file(WRITE ${OUT} "'use strict';\n// Generated from docs/blocks.md at build time; do not edit.\n"
-                  "window.korvelBlockReference = '${contents}';\n")
+# docs/blocks.json korvel-docs makes from the block catalogue): JSON is a
+# script's expression as it stands, and a script loads in a page opened from
+# disk, where reading a file does not.
+file(READ ${SOURCE} reference)
+file(WRITE ${OUT} "'use strict';\n// Generated from docs/blocks.json at build time; do not edit.\n"
+                  "window.korvelBlockReference = ${reference};\n")

@@ -74,7 +74,7 @@ window.korvelFileViews = (function () {
   const renamed = (name, extension) => name.replace(/\.[^.]*$/, '') + extension;
 
   // The panel's actions on the page: read(name) gives a file's bytes,
-  // download(name, bytes, type), status(text), codePage() its name, and
+  // download(name, bytes, type), status(text), failure(text), codePage() its name, and
   // closed() is called when the printout is put away.
   return (page) => {
     const printout = document.getElementById('printout');
@@ -87,9 +87,9 @@ window.korvelFileViews = (function () {
       printout.hidden = true;
       page.closed();
     });
-    const failed = (name) => (error) => page.status(`${name}: ${error.message}`);
+    const failed = (name) => (error) => page.failure(`${name}: ${error.message}`);
     const plots = window.korvelPlotPanel({
-      convert: convertAway, status: page.status, closed: page.closed,
+      convert: convertAway, status: page.status, failure: page.failure, closed: page.closed,
     });
 
     // The sheets on a canvas instead of the text; a large file is read in the
@@ -131,7 +131,7 @@ window.korvelFileViews = (function () {
       const stop = ticking(name);
       convertAway(functionName, name, page.read(name)).then(({ done, output }) => {
         stop();
-        if (!done) { page.status(decoder.decode(output)); return; }
+        if (!done) { page.failure(decoder.decode(output)); return; }
         page.download(renamed(name, extension), output, type);
         page.status(`${name} converted to ${renamed(name, extension)}.`);
       }).catch((error) => { stop(); failed(name)(error); });

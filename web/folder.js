@@ -78,7 +78,7 @@ window.korvelFolder = (function () {
         if (isFileRecord(value)) files.set(name, contentsOf(value));
         else files.delete(name);
         changed();
-      });
+      }).catch((error) => status(`${name}, changed in another tab, could not be shown: ${error.message}`));
     };
     if (channel) channel.onmessage = (event) => { if (database) reread(String(event.data)); };
 

@@ -7,10 +7,16 @@
 window.Module = (function () {
   const CODE_PAGES = ['437', 'mik', '866'];
 
+  // News leaves the status line after this long; a failure stays until the next message.
+  const NEWS_SHOWN_MS = 6000;
+
   const element = (id) => document.getElementById(id);
   // A message in the status line, with a button when `offer` ([label, action]) is given.
-  const status = (text, offer) => {
+  let newsTimer = 0;
+  const say = (text, offer, lasting) => {
+    clearTimeout(newsTimer);
     element('status').textContent = text;
+    if (!lasting) newsTimer = setTimeout(() => element('status').replaceChildren(), NEWS_SHOWN_MS);
     if (!offer) return;
     const offered = document.createElement('button');
     offered.type = 'button';
@@ -18,6 +24,8 @@ window.Module = (function () {
     offered.addEventListener('click', offer[1]);
     element('status').append(' ', offered);
   };
+  const status = (text, offer) => say(text, offer, Boolean(offer));
+  const failure = (text, offer) => say(text, offer, true);
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
@@ -29,7 +37,7 @@ window.Module = (function () {
   if (!CODE_PAGES.includes(codePage)) codePage = '437';
   const codePageChoice = element('code-page');
   codePageChoice.value = codePage;
-  const terminal = window.korvelTerminal(element('terminal'), status);
+  const terminal = window.korvelTerminal(element('terminal'), failure);
   // The program takes up the new code page at its next turn or wait (asking
   // codePageName) and hands back its letters (codePageLetters), and the
   // screen is redrawn through them; the session goes on.
@@ -40,19 +48,21 @@ window.Module = (function () {
     address.searchParams.set('codepage', codePage);
     history.replaceState(history.state, '', address.href);
     terminal.wake();
-    terminal.focus();
+  });
+  const terminalPage = window.korvelTerminalPage({
+    terminal, textScreen: element('terminal'), screen: element('screen'),
   });
   const canvas = element('picture');
-  const picture = window.korvelPicture(canvas, element('terminal'), terminal.pressKey, terminal.focus);
+  const picture = window.korvelPicture(canvas, element('terminal'), terminal.pressKey, terminalPage.textShown);
   let panels = null;
-  const folder = window.korvelFolder(status, (name, bytes) => {
-    status(`${name} could not be kept: the browser's storage refused it (full?); `
+  const folder = window.korvelFolder(failure, (name, bytes) => {
+    failure(`${name} could not be kept: the browser's storage refused it (full?); `
            + 'what was kept before stays.', ['Download it', () => panels.download(name, bytes)]);
   });
   let letters = '';
   const names = window.korvelFileNames(() => letters);
   panels = window.korvelPanels({
-    folder, names, status, codePage: () => codePage, focusTerminal: terminal.focus, canvas,
+    folder, names, status, failure, codePage: () => codePage, focusTerminal: terminal.focus, canvas,
   });
   const diagram = window.korvelDiagramPanel({
     codePage: () => codePage, download: panels.download, status, focusTerminal: terminal.focus,
@@ -147,7 +157,8 @@ window.Module = (function () {
     // The folder is read before the program starts.
     preRun: [() => {
       window.Module.addRunDependency('korvel-folder');
-      folder.load().then(() => window.Module.removeRunDependency('korvel-folder'));
+      folder.load().then(() => window.Module.removeRunDependency('korvel-folder'),
+                         (error) => failure(`KORVEL could not start: ${error.message}`));
     }],
     onRuntimeInitialized() { state.started = true; panels.listFiles(); },
     print: (text) => console.log(text),

@@ -24,17 +24,19 @@ window.korvelPanels = (function () {
   };
   const hexBytes = (hex) => Uint8Array.from(hex.match(/../g) || [], (pair) => parseInt(pair, 16));
 
-  // The page's folder (folder.js), status(text), codePage() its name,
-  // focusTerminal() and the canvas for "Save picture".
-  // names: file_names.js.
-  return ({ folder, names, status, codePage, focusTerminal, canvas }) => {
+  // The page's folder (folder.js), status(text) for news and failure(text)
+  // for what went wrong, codePage() its name, focusTerminal() and the canvas
+  // for "Save picture". names: file_names.js.
+  return ({ folder, names, status, failure, codePage, focusTerminal, canvas }) => {
     const viewsOf = window.korvelFileViews({
       read: folder.read,
       download,
       status,
+      failure,
       codePage,
       closed: focusTerminal,
     });
+    const failed = (what) => (error) => failure(`${what}: ${error.message}`);
     // How much of the room the browser gives the page is used.
     const showRoom = () => {
       if (!navigator.storage || !navigator.storage.estimate) return;
@@ -44,7 +46,9 @@ window.korvelPanels = (function () {
       }, () => { element('room').textContent = ''; });
     };
     // Files kept only "best effort" may be cleared when the disk runs low.
-    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().catch(failed('The browser would not say whether it keeps the files'));
+    }
     const listFiles = () => {
       showRoom();
       const list = element('file-list');
@@ -60,31 +64,33 @@ window.korvelPanels = (function () {
           ...viewsOf(name).map(([label, kind, action]) => button(label, action, kind)),
           button('Delete', () => {
             folder.remove(name).then((removed) => {
-              if (!removed) status(`${name}: the browser's storage refused to delete it.`);
-            });
+              if (!removed) failure(`${name}: the browser's storage refused to delete it.`);
+            }).catch(failed(`${name} could not be deleted`));
           }, 'delete'));
       }
     };
     // What became of each file, said together: a refusal is not overwritten
-    // by the next file's news.
+    // by the next file's news, and stays.
     const upload = (files) => Promise.all([...files].map((file) => {
-      if (file.size > UPLOAD_LIMIT) return `${file.name}: larger than 16 MB, not uploaded.`;
+      const refused = (why) => ({ text: why, refused: true });
+      if (file.size > UPLOAD_LIMIT) return refused(`${file.name}: larger than 16 MB, not uploaded.`);
       const refusal = names.refusal(file.name);
-      if (refusal) return refusal;
+      if (refusal) return refused(refusal);
       return file.arrayBuffer()
         .then((contents) => folder.put(names.stored(file.name), new Uint8Array(contents)))
-        .then((stored) => (stored ? `${file.name} uploaded.` : null),
-              (error) => `${file.name}: could not be read (${error.message}).`);
+        .then((stored) => (stored ? { text: `${file.name} uploaded.` } : null),
+              (error) => refused(`${file.name}: could not be read (${error.message}).`));
     })).then((said) => {
       const told = said.filter(Boolean);
       // A refused store has said so itself.
-      if (told.length > 0) status(told.join(' '));
-    });
+      if (told.length === 0) return;
+      (told.some((outcome) => outcome.refused) ? failure : status)(told.map((outcome) => outcome.text).join(' '));
+    }).catch(failed('The upload failed'));
     for (const [name, hex] of Object.entries(window.korvelExamples || {})) {
       element('examples').append(button(name, () => {
         folder.put(name, hexBytes(hex)).then((stored) => {
           if (stored) status(`${name} put into the folder.`);
-        });
+        }).catch(failed(`${name} could not be put into the folder`));
       }, 'example'));
     }
     folder.onChange(listFiles);

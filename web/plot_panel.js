@@ -62,8 +62,9 @@ window.korvelPlotPanel = (function () {
   };
 
   // convert(functionName, text, bytes) runs a converter away from the page;
-  // status(text); closed() when the panel is put away.
-  return ({ convert, status, closed }) => {
+  // status(text) for news, failure(text) for what went wrong; closed() when
+  // the panel is put away.
+  return ({ convert, status, failure, closed }) => {
     const panel = element('plot');
     const image = element('plot-image');
     const marker = element('plot-marker');
@@ -158,7 +159,7 @@ window.korvelPlotPanel = (function () {
       return Promise.all([convert('_korvel_results_plot', fileName, bytes), csvOf()])
         .then(([{ done, output }, csv]) => {
           if (asked !== shown) return;
-          if (!done) { status(decoder.decode(output)); return; }
+          if (!done) { failure(decoder.decode(output)); return; }
           const lineEnd = output.indexOf(0x0a);
           const svg = output.subarray(lineEnd + 1);
           forget();
@@ -177,7 +178,7 @@ window.korvelPlotPanel = (function () {
           panel.hidden = false;
           status(`${title} plotted.`);
         })
-        .catch((error) => status(`${title}: ${error.message}`));
+        .catch((error) => failure(`${title}: ${error.message}`));
     };
 
     const runButton = element('plot-run');

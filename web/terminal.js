@@ -8,11 +8,13 @@ window.korvelTerminal = (function () {
   const UNDRAWN_LIMIT = 1 << 20;
   const DRAWN_ENOUGH = 1 << 18;
   const HELD_LIMIT = 1 << 16;
+  // The letters' size in CSS pixels: the screen's 80 x 25 grows with the room given it.
+  const FONT_SIZES = { least: 5, most: 40 };
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
-  // status(text) shows a message in the page's status line.
-  return (element, status) => {
+  // failure(text) says what went wrong in the page's status line.
+  return (element, failure) => {
     const terminal = new Terminal({
       cols: 80, rows: 25, scrollback: 1000, convertEol: false, cursorBlink: true,
       fontFamily: 'monospace', fontSize: 16, allowProposedApi: false,
@@ -88,7 +90,7 @@ window.korvelTerminal = (function () {
     };
     const queueText = (text) => {
       if (encoder.encode(text).length > PASTE_LIMIT) {
-        status('A paste of more than 1 MB is refused.');
+        failure('A paste of more than 1 MB is refused.');
         return false;
       }
       // The text after the last line end waits for the rest of its line.
@@ -127,7 +129,17 @@ window.korvelTerminal = (function () {
     };
 
     // Escape sequences (arrows, function keys) mean nothing to the program.
-    terminal.onData((data) => { if (!data.startsWith('\x1b')) pressKey(data); });
+    const typeKey = (data) => { if (!data.startsWith('\x1b')) pressKey(data); };
+    terminal.onData(typeKey);
+    // Ctrl+V pastes and Ctrl+C copies the selection, as in any page: both are
+    // left to the browser, whose paste reaches the listener below as whole
+    // lines and whose copy reaches xterm.js's own. With nothing selected,
+    // Ctrl+C goes to the program.
+    terminal.attachCustomKeyEventHandler((event) => {
+      if (!event.ctrlKey || event.shiftKey || event.altKey || event.metaKey) return true;
+      if (event.code === 'KeyV') return false;
+      return !(event.code === 'KeyC' && terminal.hasSelection());
+    });
     element.addEventListener('paste', (event) => {
       event.preventDefault();
       event.stopPropagation();
@@ -152,6 +164,21 @@ window.korvelTerminal = (function () {
           : new Promise((resume) => drained.push(resume));
       },
       focus: () => terminal.focus(),
+      // A key as the keyboard would give it (xterm.js's text for it).
+      typeKey,
+      // The largest letters with which the whole screen fits `width` x `height`
+      // CSS pixels.
+      fit(width, height) {
+        const screen = element.querySelector('.xterm-screen');
+        const fits = () => screen.offsetWidth <= width && screen.offsetHeight <= height;
+        const size = terminal.options.fontSize;
+        const scale = Math.min(width / screen.offsetWidth, height / screen.offsetHeight);
+        let wanted = Math.floor(size * scale);
+        wanted = Math.min(FONT_SIZES.most, Math.max(FONT_SIZES.least, wanted));
+        if (wanted !== size) terminal.options.fontSize = wanted;
+        // Cells are whole pixels: the scale may overshoot by one.
+        while (!fits() && terminal.options.fontSize > FONT_SIZES.least) terminal.options.fontSize -= 1;
+      },
       nextKey: () => (keys.length > 0 ? keys.shift() : -1),
       lineSize: () => (linesQueued() ? cutLine().length : -1),
       takeLine,

@@ -59,6 +59,9 @@ struct BlockType {
   // The output changes only at events (a clock edge, a sampling instant, a
   // logic input crossing): a plot draws it as steps, not ramps.
   bool output_at_events = false;
+  // The textbook words a reader may look the type up by ("dead time" for
+  // DEL), which the reference shows and the page's search finds.
+  std::array<std::string_view, 4> known_as{};
 
   constexpr bool history() const { return (first_attribute & 0x80) != 0; }
   constexpr int header_words() const { return first_attribute & 0x3F; }

@@ -29,6 +29,7 @@ from input_cases import run_input_cases
 from lesson_cases import run_lesson_cases
 from plot_cases import run_plot_cases
 from png_points import png_rgb
+from terminal_cases import run_terminal_cases
 
 KORVEL, WEB, SOURCE = (pathlib.Path(arg).resolve() for arg in sys.argv[1:4])
 # Where to keep a screenshot of the page showing the first picture (for the README).
@@ -361,6 +362,7 @@ def main():
         run_folder_cases(driver, address, KORVEL, work, EXAMPLES)
         block_reference_searchable(driver)
         run_lesson_cases(driver, address, KORVEL, SOURCE)
+        run_terminal_cases(driver, address, KORVEL)
         blank_stops_a_stalled_run(driver, address)
         oversized_paste_refused(driver, address)
         run_input_cases(driver, address, KORVEL)
