@@ -158,14 +158,15 @@ std::string roff(std::string_view text) {
 std::string json_string(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
+    } else if (byte < 0x20) {
+      constexpr std::string_view kHex = "0123456789abcdef";
       out += "\\u00";
-      out += kHex[(c >> 4) & 0xF];
-      out += kHex[c & 0xF];
+      out += kHex[byte >> 4U];
+      out += kHex[byte & 0xfU];
     } else {
       out += c;
     }
@@ -249,26 +250,6 @@ std::string commands_markdown() {
     out << "| `" << command.syntax << "` | " << markdown_cell(command.summary) << " |\n";
   }
   return out.str();
-}
-
-// A JSON string: quotes, backslashes and control characters escaped.
-std::string json_string(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      constexpr std::string_view kHex = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[byte >> 4U];
-      out += kHex[byte & 0xfU];
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
 }
 
 // The command table's rows for the web page's Help panel.

@@ -21,8 +21,8 @@
 #include "tools/diagram_dot/model_reading.h"
 #include "tools/hpgl2svg/hpgl_svg.h"
 #include "tools/korvel_results/results_csv.h"
-#include "tools/printout_reader/printout_reader.h"
 #include "tools/korvel_results/results_plot.h"
+#include "tools/printout_reader/printout_reader.h"
 
 namespace {
 

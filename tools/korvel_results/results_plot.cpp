@@ -508,8 +508,9 @@ std::string ResultsPlot::layout_json() const {
                      exact(x_high_) + "],\"entries\":[";
   for (std::size_t i = 0; i < drawn_.size(); ++i) {
     const Panel& panel = panels_[panel_of_[drawn_[i].entry]];
-    append(json, {i == 0 ? "[" : ",[", number(static_cast<int>(drawn_[i].entry)), ",", exact(panel.top),
-                  ",", exact(panel.bottom), ",", exact(panel.low), ",", exact(panel.high), "]"});
+    append(json,
+           {i == 0 ? "[" : ",[", number(static_cast<int>(drawn_[i].entry)), ",", exact(panel.top),
+            ",", exact(panel.bottom), ",", exact(panel.low), ",", exact(panel.high), "]"});
   }
   return json + "]}";
 }
