@@ -11,6 +11,13 @@ from selenium.webdriver.chrome.service import Service
 failures = []
 
 
+# The longest a timer may wait while the page works through a long paste or
+# file: a page that did the work in one piece froze for many seconds (minutes,
+# for a 1 MB paste), while a busy test machine alone delays a timer by some
+# hundreds of milliseconds.
+RESPONSIVE_MS = 1000
+
+
 def check(ok, what):
     print(("ok   " if ok else "FAIL ") + what, flush=True)
     if not ok:

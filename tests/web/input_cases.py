@@ -5,7 +5,7 @@ import re
 import subprocess
 import time
 
-from browser_session import check, wait_for
+from browser_session import RESPONSIVE_MS, check, wait_for
 
 MODEL_KEYS = "K\n1,CON\n2,INT,1,-3\n3,GAI,2\n\n1,1\n3,0.5\n\n0,0,10\n2,0,2.5\n\n\n\n0.05,10\n"
 PASTE_LIMIT = 1 << 20
@@ -27,8 +27,8 @@ def undated(text):
 
 def pasted_as_piped(driver, address, korvel, keys, seconds):
     """The keys pasted at once: the transcript equals Linux's, the page answers a timer
-    within a quarter of a second throughout (a moment, on a machine busy with other
-    tests: before, such a paste froze the page for minutes), and the program ends
+    within RESPONSIVE_MS throughout (before, such a paste froze the page for
+    minutes), and the program ends
     within `seconds`."""
     expected = subprocess.run([str(korvel)], input=keys.encode(), capture_output=True,
                               timeout=120).stdout.decode("latin-1")
@@ -46,7 +46,7 @@ def pasted_as_piped(driver, address, korvel, keys, seconds):
     transcript = driver.execute_script("return korvel.transcript()")
     print(f"     {len(keys)} bytes pasted: {took:.1f} s, longest timer wait {gap:.0f} ms",
           flush=True)
-    return ended and gap < 250 and undated(transcript) == undated(expected)
+    return ended and gap < RESPONSIVE_MS and undated(transcript) == undated(expected)
 
 
 def run_input_cases(driver, address, korvel):

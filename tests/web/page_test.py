@@ -22,7 +22,7 @@ import time
 
 from selenium.webdriver.common.by import By
 
-from browser_session import browser, check, serve, summary, wait_for
+from browser_session import RESPONSIVE_MS, browser, check, serve, summary, wait_for
 from diagram_cases import run_diagram_cases
 from folder_cases import run_folder_cases
 from input_cases import run_input_cases
@@ -316,7 +316,7 @@ def timer_watched(driver):
 
 def long_work_keeps_the_page_alive(driver, address, work, downloads):
     """An 8 MB printout opened as text and a 4 MB plotter stream converted to SVG come
-    out whole, their progress said, while the page answers a timer within 250 ms."""
+    out whole, their progress said, while the page answers a timer within RESPONSIVE_MS."""
     printed = PRINTOUT_LINE * (8 * 1024 * 1024 // len(PRINTOUT_LINE))
     empty_folder(driver)
     open_page(driver, address)
@@ -331,7 +331,7 @@ def long_work_keeps_the_page_alive(driver, address, work, downloads):
     text = driver.execute_script("return document.getElementById('printout-text').textContent")
     check(shown and text == printed.decode("cp437"), "a large printout opens as text, whole")
     check(any(line.endswith("% shown") for line in said), "the printout's progress is said")
-    check(worst < 250, f"the page answered a timer within {worst:.0f} ms while the printout opened")
+    check(worst < RESPONSIVE_MS, f"the page answered a timer within {worst:.0f} ms while the printout opened")
     driver.find_element(By.ID, "printout-close").click()
 
     watch_timer(driver)
@@ -341,7 +341,7 @@ def long_work_keeps_the_page_alive(driver, address, work, downloads):
     check(svg == tool_run("korvel-hpgl2svg", "BIG.PLT", work / "long-work").stdout,
           "a large plotter stream downloads as korvel-hpgl2svg draws it")
     check(any(line.startswith("BIG.PLT: converting") for line in said), "the conversion's progress is said")
-    check(worst < 250, f"the page answered a timer within {worst:.0f} ms while it converted")
+    check(worst < RESPONSIVE_MS, f"the page answered a timer within {worst:.0f} ms while it converted")
 
 
 def main():
