@@ -21,8 +21,13 @@
     detail.textContent = `${block.group}. Inputs: ${block.inputs}. Parameters: ${block.parameters}.${knownAs}`;
     entry.append(heading, detail);
     list.append(entry);
-    const searched = [block.name, block.computes, ...block.known_as].join('\n').toLowerCase();
-    return { entry, searched };
+    // Where a word is found ranks the block: its name; then the words it is
+    // known by and its description's title ("integrator" of "integrator: dy/dt
+    // = x"); then the rest of its description.
+    const title = block.computes.split(':')[0];
+    const fields = [block.name, [title, ...block.known_as].join('\n'), block.computes]
+      .map((text) => text.toLowerCase());
+    return { entry, fields };
   });
   const noMatch = document.createElement('p');
   noMatch.id = 'block-no-match';
@@ -31,16 +36,20 @@
   list.append(noMatch);
 
   // A block is shown when its type name, its description or its textbook
-  // words hold every word searched for.
+  // words hold every word searched for; the blocks whose every word is in a
+  // better field come first, in the catalogue's order among equals.
+  const rank = (fields, words) => Math.max(...words.map((word) => {
+    const found = fields.findIndex((field) => field.includes(word));
+    return found < 0 ? Infinity : found;
+  }));
   const search = document.getElementById('block-search');
   search.addEventListener('input', () => {
     const words = search.value.toLowerCase().split(/\s+/).filter((word) => word !== '');
-    let shown = 0;
-    for (const { entry, searched } of entries) {
-      entry.hidden = !words.every((word) => searched.includes(word));
-      if (!entry.hidden) shown += 1;
-    }
-    noMatch.hidden = shown > 0;
+    const ranked = entries.map(({ entry, fields }) => ({ entry, rank: words.length > 0 ? rank(fields, words) : 0 }));
+    const shown = ranked.filter((each) => each.rank < Infinity).sort((a, b) => a.rank - b.rank);
+    for (const { entry, rank: found } of ranked) entry.hidden = found === Infinity;
+    list.prepend(...shown.map((each) => each.entry));
+    noMatch.hidden = shown.length > 0;
     noMatch.textContent = `No block matches "${search.value.trim()}".`;
   });
 }());

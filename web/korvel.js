@@ -150,7 +150,7 @@ window.Module = (function () {
     event.returnValue = '';
   });
 
-  window.korvel = window.korvelScriptApi({ terminal, picture, folder, state });
+  window.korvel = window.korvelScriptApi({ terminal, picture, folder, state, status, failure });
 
   return {
     korvelPage: page,

@@ -9,7 +9,6 @@
   const element = (id) => document.getElementById(id);
   const decoder = new TextDecoder();
   const hexBytes = (hex) => Uint8Array.from(hex.match(/../g) || [], (pair) => parseInt(pair, 16));
-  const say = (text) => { element('status').textContent = text; };
 
   // NAME.md: a "# title" line, the "Shows:", "Writes:" and (if any) "Reads:"
   // lines, paragraphs, and under "## Steps" one "- `first line`: what it does"
@@ -91,7 +90,7 @@
   if (asked === null) return;
   if (!lesson || !lesson.played) {
     element('lessons').open = true;
-    say(lesson ? `The lesson ${asked} does not fit its keys.` : `There is no lesson called ${asked}.`);
+    window.korvel.failure(lesson ? `The lesson ${asked} does not fit its keys.` : `There is no lesson called ${asked}.`);
     return;
   }
 
@@ -165,10 +164,10 @@
   };
   const started = window.korvel.waiting() ? Promise.resolve() : window.korvel.idle();
   started.then(prepareFolder).then((problem) => {
-    if (problem) say(problem);
+    if (problem) window.korvel.failure(problem);
     mark();
   }).catch((error) => {
-    say(`The folder could not be prepared for the lesson: ${error}`);
+    window.korvel.failure(`The folder could not be prepared for the lesson: ${error}`);
     mark();
   });
 })();

@@ -2,7 +2,7 @@
 // type into the program and see what it shows and keeps. Loaded before korvel.js.
 'use strict';
 
-window.korvelScriptApi = ({ terminal, picture, folder, state }) => ({
+window.korvelScriptApi = ({ terminal, picture, folder, state, status, failure }) => ({
   type: (text) => terminal.queueText(String(text)),
   key: (key) => terminal.pressKey(String(key)),
   transcript: () => state.transcript.join(''),
@@ -23,4 +23,7 @@ window.korvelScriptApi = ({ terminal, picture, folder, state }) => ({
   removeFile: (name) => folder.remove(String(name)),
   // Resolves to whether storage now holds the file.
   putFile: (name, bytes) => folder.put(String(name), Uint8Array.from(bytes)),
+  // The page's status line: news leaves it after a few seconds, a failure stays.
+  status: (text) => status(String(text)),
+  failure: (text) => failure(String(text)),
 });

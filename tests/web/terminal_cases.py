@@ -119,7 +119,8 @@ TEXTBOOK_SEARCHES = [
 
 
 def block_reference_words(driver):
-    """Textbook words find their types, and a search that finds nothing says so."""
+    """Textbook words find their types, ranked before matches in descriptions, and a search
+    that finds nothing says so."""
     search = driver.find_element(By.ID, "block-search")
     no_match = driver.find_element(By.ID, "block-no-match")
     for query, names in TEXTBOOK_SEARCHES:
@@ -128,6 +129,11 @@ def block_reference_words(driver):
         shown = driver.execute_script(SHOWN_BLOCKS)
         check(shown == names and not no_match.is_displayed(),
               f"searching the blocks for {query!r} shows {names}")
+    search.clear()
+    search.send_keys("step")
+    shown = driver.execute_script(SHOWN_BLOCKS)
+    check(shown[:2] == ["CON", "PLS"] and len(shown) > 10,
+          f"the blocks known as a step come before those whose description says it ({shown[:4]})")
     search.clear()
     search.send_keys("flux capacitor")
     check(driver.execute_script(SHOWN_BLOCKS) == [] and no_match.is_displayed()
