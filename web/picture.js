@@ -32,10 +32,8 @@ window.korvelPicture = (function () {
     const context = canvas.getContext('2d');
     let graphicsShown = false;
     const fitPicture = () => {
-      // Room beside the two side panels (files, block reference).
-      const box = textScreen.getBoundingClientRect();
-      const room = Math.min(Math.max(box.width, window.innerWidth - 720) / WIDTH,
-                            (window.innerHeight - 80) / HEIGHT);
+      // The screen's width (the side panels keep theirs) and the window's height.
+      const room = Math.min(canvas.parentElement.clientWidth / WIDTH, (window.innerHeight - 80) / HEIGHT);
       const scale = Math.max(1, Math.floor(room));
       canvas.style.width = `${WIDTH * scale}px`;
       canvas.style.height = `${HEIGHT * scale}px`;

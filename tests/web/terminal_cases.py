@@ -179,6 +179,36 @@ def screen_fits_the_window(driver, address):
         driver.set_window_size(1400, 900)
 
 
+# Window sizes (a Chromebook, a desktop, a tablet, a phone) and the least share
+# of the window's width the text screen takes there.
+LAYOUTS = [
+    (1366, 768, 0.5),
+    (1920, 1080, 0.6),
+    (768, 1024, 0.9),
+    (412, 915, 0.9),
+]
+LAYOUT = ("const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();"
+          "return [document.documentElement.scrollWidth, window.innerWidth, window.innerHeight, screen.width,"
+          " document.getElementById('diagram-view').getBoundingClientRect().top];")
+
+
+def layout_at_each_size(driver, address):
+    """At each size nothing needs sideways scrolling, the text screen takes its share of
+    the width beside the panels, and the Diagram panel shows at least its first 100 px
+    in the window."""
+    try:
+        for width, height, share in LAYOUTS:
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+            open_page(driver, address)
+            scrolled, inner, inner_height, screen, diagram = driver.execute_script(LAYOUT)
+            check(scrolled <= inner and screen >= share * inner and diagram + 100 <= inner_height,
+                  f"at {width} x {height}: page {scrolled} px wide in {inner}, screen {screen:.0f} px,"
+                  f" diagram from {diagram:.0f} px of {inner_height}")
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 def run_terminal_cases(driver, address, korvel):
     started = time.monotonic()
     ctrl_c_copies_a_selection(driver, address)
@@ -186,4 +216,5 @@ def run_terminal_cases(driver, address, korvel):
     keys_after_panel_actions(driver, address)
     block_reference_words(driver)
     screen_fits_the_window(driver, address)
+    layout_at_each_size(driver, address)
     print(f"     terminal cases: {time.monotonic() - started:.1f} s", flush=True)
