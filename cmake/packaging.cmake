@@ -12,7 +12,8 @@ install(TARGETS ${korvel_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(korvel_docdir ${CMAKE_INSTALL_DATADIR}/doc/korvel)
 install(FILES docs/korvel.1 docs/pelira.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md docs/blocks.md docs/pelira.md DESTINATION ${korvel_docdir})
+install(FILES README.md docs/blocks.md docs/blocks.json docs/commands.json docs/pelira.md
+        DESTINATION ${korvel_docdir})
 install(DIRECTORY docs/pelira docs/korvel DESTINATION ${korvel_docdir})
 install(DIRECTORY examples/ DESTINATION ${korvel_docdir}/examples)
 

@@ -29,6 +29,10 @@ for page in korvel pelira; do
     [ -z "$warnings" ] || { echo "$page.1: $warnings"; exit 1; }
   fi
 done
+# The block reference and command list, for people and for tools.
+for doc in blocks.md blocks.json commands.json; do
+  [ -s "$root/usr/share/doc/korvel/$doc" ] || { echo "missing document $doc"; exit 1; }
+done
 "$root/usr/bin/korvel" --help | grep -q 'man korvel'
 "$root/usr/bin/pelira" --help | grep -q 'man pelira'
 # The diagram tool draws an installed lesson with the installed libraries.

@@ -9,17 +9,20 @@
 // the 32-bit length, then the output or the tool's refusal message.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "korvel/platform/code_page.h"
 #include "tools/converter_io/conversion.h"
 #include "tools/diagram_dot/dot_writer.h"
 #include "tools/diagram_dot/model_reading.h"
 #include "tools/hpgl2svg/hpgl_svg.h"
+#include "tools/korvel_results/plot_model.h"
 #include "tools/korvel_results/results_csv.h"
 #include "tools/korvel_results/results_plot.h"
 #include "tools/printout_reader/printout_reader.h"
@@ -43,6 +46,24 @@ char* answer(const korvel::tools::NamedConversion& conversion) {
   return conversion.ok ? answer(true, conversion.output) : answer(false, conversion.message);
 }
 
+korvel::platform::CodePage code_page_of(std::string_view name) {
+  return korvel::platform::code_page_named(name).value_or(korvel::platform::CodePage::k437);
+}
+
+// What a run's plot is called in a refusal: the page names no file for it.
+constexpr std::string_view kRunResults = "RUN.RES";
+
+// A results file's plot for the page: a line of JSON saying where the plot
+// puts values (ResultsPlot::layout_json), then the SVG exactly as
+// korvel-results --svg writes it.
+char* plot_answer(std::string_view name, std::string_view bytes, korvel::platform::CodePage page,
+                  korvel::tools::PlotOptions options) {
+  korvel::tools::ResultsPlot plot(page, std::move(options));
+  auto conversion = korvel::tools::convert_named(korvel::tools::kResultsTool, name, bytes, plot);
+  if (conversion.ok) conversion.output.insert(0, plot.layout_json() + "\n");
+  return answer(conversion);
+}
+
 }  // namespace
 
 extern "C" {
@@ -60,16 +81,29 @@ EMSCRIPTEN_KEEPALIVE char* korvel_results_csv(const char* name, const char* byte
       korvel::tools::convert_named(korvel::tools::kResultsTool, name, {bytes, size}, csv));
 }
 
-// A results file's plot for the page: a line of JSON saying where the plot
-// puts values (ResultsPlot::layout_json), then the SVG exactly as
-// korvel-results --svg writes it.
+// A results file's plot for the page, as korvel-results --svg draws it.
 EMSCRIPTEN_KEEPALIVE char* korvel_results_plot(const char* name, const char* bytes,
                                                std::size_t size) {
-  korvel::tools::ResultsPlot plot(korvel::platform::CodePage::k437);
-  auto conversion =
-      korvel::tools::convert_named(korvel::tools::kResultsTool, name, {bytes, size}, plot);
-  if (conversion.ok) conversion.output.insert(0, plot.layout_json() + "\n");
-  return answer(conversion);
+  return plot_answer(name, {bytes, size}, korvel::platform::CodePage::k437, {});
+}
+
+// The plot of a run the page kept, as korvel-results --svg --model draws it:
+// the request is the model image's size and the code page's name ("1234
+// 437"), the bytes the model image (as DF writes it), then the run's results
+// records. A model the plot cannot read leaves the plot without it.
+EMSCRIPTEN_KEEPALIVE char* korvel_run_plot(const char* request, const char* bytes,
+                                           std::size_t size) {
+  const std::string_view asked(request);
+  const std::size_t space = asked.find(' ');
+  const auto model_size = std::min<std::size_t>(std::strtoul(request, nullptr, 10), size);
+  const auto page = space == std::string_view::npos ? korvel::platform::CodePage::k437
+                                                    : code_page_of(asked.substr(space + 1));
+  korvel::tools::PlotOptions options;
+  std::string refusal;
+  options.model = korvel::tools::plot_model(
+      {reinterpret_cast<const std::uint8_t*>(bytes), model_size}, page, refusal);
+  return plot_answer(kRunResults, {bytes + model_size, size - model_size}, page,
+                     std::move(options));
 }
 
 // The printer's bytes as UTF-8 through the code page named "437", "mik" or
@@ -94,10 +128,6 @@ namespace {
 
 // The diagram's title: the panel shows whatever the program holds now.
 constexpr std::string_view kModelTitle = "current model";
-
-korvel::platform::CodePage code_page_of(std::string_view name) {
-  return korvel::platform::code_page_named(name).value_or(korvel::platform::CodePage::k437);
-}
 
 void put_u32(std::string& out, std::uint32_t value) {
   char bytes[sizeof value];

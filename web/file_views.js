@@ -90,6 +90,7 @@ window.korvelFileViews = (function () {
     const failed = (name) => (error) => page.failure(`${name}: ${error.message}`);
     const plots = window.korvelPlotPanel({
       convert: convertAway, status: page.status, failure: page.failure, closed: page.closed,
+      codePage: page.codePage,
     });
 
     // The sheets on a canvas instead of the text; a large file is read in the

@@ -129,7 +129,10 @@ window.Module = (function () {
       letters = text;
     },
     modelUnsaved(unsaved) { state.modelUnsaved = unsaved; },
-    showModel: diagram.show,
+    showModel(image) {
+      diagram.show(image);
+      panels.plots.modelShown(image);
+    },
     drawnRunBegun: (heading) => panels.plots.runBegun(heading),
     pointDrawn: (record) => panels.plots.pointDrawn(record),
     ended() {

@@ -1,7 +1,8 @@
 // KORVEL's page: labelled plots with numbers. "Plot" shows a results file as
 // korvel-results --svg draws it; "Plot this run" does the same for the latest
 // run drawn in the picture, whose points the program hands the page as a
-// results file's records (kept here, never written to the folder). A readout
+// results file's records (kept here, never written to the folder), with the
+// model it ran, as korvel-results --svg --model draws them. A readout
 // follows the pointer over the plot: X and each curve's value at the nearest
 // output point, as the CSV gives them. Loaded before file_views.js.
 'use strict';
@@ -63,13 +64,16 @@ window.korvelPlotPanel = (function () {
 
   // convert(functionName, text, bytes) runs a converter away from the page;
   // status(text) for news, failure(text) for what went wrong; closed() when
-  // the panel is put away.
-  return ({ convert, status, failure, closed }) => {
+  // the panel is put away; codePage() the name of the page's code page.
+  return ({ convert, status, failure, closed, codePage }) => {
     const panel = element('plot');
     const image = element('plot-image');
     const marker = element('plot-marker');
     const readout = element('plot-readout');
     const run = drawnRun();
+    // The model as the program last handed it over, and as the latest run began.
+    let model = new Uint8Array(0);
+    let runModel = model;
     let shown = 0;  // counts the plots asked for; an older answer is dropped
     let urls = [];
     let table = null;  // { names, rows, xs, sorted } of the plot shown
@@ -152,11 +156,11 @@ window.korvelPlotPanel = (function () {
     image.addEventListener('pointerleave', () => { marker.hidden = true; readout.hidden = true; });
 
     // The plot of `bytes` (a results file's), its CSV given or converted.
-    const plot = (title, fileName, bytes, csvOf) => {
+    const plot = (title, fileName, plotted, csvOf) => {
       shown += 1;
       const asked = shown;
       status(`${title}: plotting…`);
-      return Promise.all([convert('_korvel_results_plot', fileName, bytes), csvOf()])
+      return Promise.all([plotted(), csvOf()])
         .then(([{ done, output }, csv]) => {
           if (asked !== shown) return;
           if (!done) { failure(decoder.decode(output)); return; }
@@ -185,17 +189,25 @@ window.korvelPlotPanel = (function () {
     runButton.addEventListener('click', () => {
       const bytes = run.bytes();
       const cut = run.points() > MAX_POINTS ? ` (its first ${MAX_POINTS} of ${run.points()} points)` : '';
-      plot(`This run${cut}`, 'RUN.RES', bytes, () => Promise.resolve(runCsv(bytes)));
+      // The model's image, then the run's records, in one buffer for the converter.
+      const both = new Uint8Array(runModel.length + bytes.length);
+      both.set(runModel);
+      both.set(bytes, runModel.length);
+      plot(`This run${cut}`, 'RUN.RES', () => convert('_korvel_run_plot', `${runModel.length} ${codePage()}`, both),
+           () => Promise.resolve(runCsv(bytes)));
     });
 
     return {
       // "Plot" of a folder's results file.
       showFile(name, bytes) {
-        return plot(name, name, bytes, () => convert('_korvel_results_csv', name, bytes)
+        return plot(name, name, () => convert('_korvel_results_plot', name, bytes),
+                    () => convert('_korvel_results_csv', name, bytes)
           .then(({ done, output }) => (done ? decoder.decode(output) : '')));
       },
+      modelShown(shownModel) { model = shownModel; },
       runBegun(heading) {
         run.begin(heading);
+        runModel = model;
         runButton.disabled = false;
       },
       pointDrawn: run.point,

@@ -30,7 +30,8 @@ struct ShellState {
 
   // The name last typed in the model file dialogue; shown in listing headings.
   std::string model_file_name;
-  // The model's image as F last loaded it or DF last saved it.
+  // What the user edits of the model (no run's state), as F last loaded it
+  // or DF last saved it.
   std::vector<std::uint8_t> kept_model;
 
   ShellMode mode = ShellMode::kStartMenu;

@@ -36,6 +36,28 @@ TEST(UnsavedModel, ToldAtEveryPromptAgainstWhatFLoadedOrDFSaved) {
   EXPECT_EQ(notice.told, expected);
 }
 
+// A run rewrites each block's output and work area, which the user never
+// types: after F and runs the model is still as the file keeps it, until a
+// command changes what the user edits (I puts the outputs into parameters).
+TEST(UnsavedModel, RunsLeaveTheModelAsSaved) {
+  Session s;
+  RecordedNotice notice;
+  s.machine().machine().unsaved_model = &notice;
+  s.type_lines({"K", "1,CON", "2,INT,1,-3", "3,GAI,2", "", "1,1", "3,1", "", "0,0,10", "2,0,1", "",
+                "", "", "0.5,2"});
+  s.type_lines({"DF", "TYPICAL"});
+  s.type_lines({"SN:1"});
+  s.type_lines({"E", "F", "TYPICAL"});
+  s.type_lines({"SN:1"});
+  s.type_lines({"SN:1"});
+  s.type_lines({"I"});
+  s.run();
+  const std::vector<bool> expected = {false, true,  false,  // start, typed, saved
+                                      false, false, false,  // run, start menu, loaded
+                                      false, false, true};  // two runs, I
+  EXPECT_EQ(notice.told, expected);
+}
+
 // A save the disk refuses keeps nothing, so the model is still unsaved.
 TEST(UnsavedModel, AFailedSaveLeavesTheModelUnsaved) {
   Session s;

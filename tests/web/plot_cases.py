@@ -13,6 +13,8 @@ from browser_session import check, wait_for
 from png_points import png_size_and_rgb
 
 MODEL_KEYS = "K\n1,CON\n2,INT,1,-3\n3,GAI,2\n\n1,1\n3,0.5\n\n0,0,10\n2,0,2.5\n\n\n\n0.05,10\n"
+# The model saved before the run, in the page and on Linux alike.
+SAVED = "DF\nRUNPLOT.MOD\n"
 PLOTTED = "!document.getElementById('plot').hidden && /plotted/.test(document.getElementById('status').textContent)"
 
 
@@ -86,18 +88,25 @@ def sn_rows(korvel, folder):
     return {row[0]: row for row in rows if len(row) == 2 and row[0][:1].isdigit()}
 
 
+def leaving_asks(driver):
+    """Whether the page's beforeunload handler would ask before the page is left."""
+    return driver.execute_script("const leaving = new Event('beforeunload', {cancelable: true});"
+                                 " window.dispatchEvent(leaving); return leaving.defaultPrevented;")
+
+
 def run_plotted(driver, address, korvel, work, downloads):
-    """After SD, "Plot this run" holds the numbers SN:1 prints at the same times, and
-    its plot is what korvel-results --svg draws of the same run's SF file."""
+    """After DF and SD, "Plot this run" holds the numbers SN:1 prints at the same times,
+    its plot is what korvel-results --svg --model draws of the same run's SF file, and
+    the run leaves nothing unsaved for the page to ask about."""
     folder = work / "plot-run"
     folder.mkdir()
     printed = sn_rows(korvel, folder)
-    subprocess.run([str(korvel)], input=(MODEL_KEYS + "SF\nRUN.RES\n\nA\nY\n").encode(), cwd=folder,
-                   capture_output=True, timeout=60)
+    subprocess.run([str(korvel)], input=(MODEL_KEYS + SAVED + "SF\nRUN.RES\n\nA\nY\n").encode(),
+                   cwd=folder, capture_output=True, timeout=60)
     driver.get(address)
     wait_for(driver, "window.korvel && korvel.waiting()")
     check(not driver.find_element(By.ID, "plot-run").is_enabled(), "no run to plot before a run")
-    driver.execute_script("korvel.type(arguments[0])", MODEL_KEYS + "SD\n")
+    driver.execute_script("korvel.type(arguments[0])", MODEL_KEYS + SAVED + "SD\n")
     wait_for(driver, "korvel.waiting() && korvel.graphics()", 30)
     driver.execute_script("korvel.type('\\n')")
     wait_for(driver, "korvel.waiting() && !korvel.graphics()", 10)
@@ -109,8 +118,9 @@ def run_plotted(driver, address, korvel, work, downloads):
     same = [row for row in rows if printed.get(row[0]) == row[:2] and row[2:] == ["", "", ""]]
     check(lines[:1] == ["time,block 2,,,"] and len(rows) > 100 and len(same) == len(rows),
           f"the run's CSV holds SN:1's numbers ({len(same)} of {len(rows)} rows, {len(printed)} printed)")
-    svg = linux_tool(korvel, folder, "RUN.RES", "--svg")
-    check(svg != b"" and shown == svg, "the run's plot is korvel-results --svg's of its SF file")
+    svg = linux_tool(korvel, folder, "RUN.RES", "--svg", "--model", "RUNPLOT.MOD")
+    check(b"<svg" in svg and shown == svg, "the run's plot is korvel-results --svg --model's of its SF file")
+    check(not leaving_asks(driver), "after DF and a run the page leaves without asking")
     close_plot(driver)
     check(driver.execute_script("return !korvel.files().includes('RUN.RES')"), "nothing written to the folder")
 
